@@ -1,0 +1,30 @@
+#pragma once
+
+// The program-wide result codes of the link, command, configuration, live-data
+// and logging layers. 0 is success; 11, 15 and 18 are not used.
+enum ResultCode : int {
+    ERR_NONE = 0,
+    ERROR_UNIT_TYPE_MISMATCH = 1,
+    ERROR_UNIT_TYPE_NOT_FOUND = 2,
+    ERROR_UNIT_ID_OUT_OF_RANGE = 3,
+    ERR_RX_SERVICE_NOT_STARTED = 4,
+    ERR_INVALID_PORT_PARAMS = 5,
+    ERR_PORT_NOT_OPEN = 6,
+    ERR_PORT_RELEASE_FAILED = 7,
+    ERR_UNABLE_TO_CREATE_RX_THREAD = 8,
+    ERR_SET_BAUD_FAILED = 9,
+    ERR_LINE_COUNT = 10,
+    ERR_NO_RESPONSE = 12,
+    ERR_NO_RX_LINE = 13,
+    ERR_INCORRECT_RX_SERVICE_MODE = 14,
+    ERR_BAD_REP_FORMAT_HANDLE = 16,
+    ERR_NO_VALID_VALUE = 17,
+    ERR_FIELD_NOT_IN_FORMAT = 19,
+    ERR_COMMAND_FAILED = 20,
+    ERR_CHECKSUM_FAILED = 21,
+    ERR_MAX_LOG_FILES_REACHED = 22,
+    ERR_LOGGING_DISABLED = 23,
+    ERR_QUERY_FAILED = 24,
+    ERR_LOG_WRITE_FAILED = 25,
+    ERR_REPORT_FIELD_COUNT = 26,
+};

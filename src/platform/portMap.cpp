@@ -1,0 +1,44 @@
+#include "platform/portMap.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace PortMap {
+
+namespace {
+
+QString configHome() {
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty()) return QString::fromLocal8Bit(xdg);
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+}  // namespace
+
+QString defaultDevicePath(int portNumber) {
+    if (portNumber < 0 || portNumber >= PortCount) return {};
+    if (portNumber < 16) return QStringLiteral("/dev/ttyUSB%1").arg(portNumber);
+    if (portNumber < 32) return QStringLiteral("/dev/ttyACM%1").arg(portNumber - 16);
+    if (portNumber < 64) return QStringLiteral("/dev/ttyS%1").arg(portNumber - 32);
+    return {};
+}
+
+bool overrideFolderIsExclusive() { return !qEnvironmentVariableIsEmpty("NIMBALO_PORTS_DIR"); }
+
+QString overrideFolder() {
+    if (overrideFolderIsExclusive()) return qEnvironmentVariable("NIMBALO_PORTS_DIR");
+    return configHome() + QStringLiteral("/Corvel/Nimbalo/ports");
+}
+
+QString devicePath(int portNumber) {
+    if (portNumber < 0 || portNumber >= PortCount) return {};
+    const QString entry =
+        overrideFolder() + QStringLiteral("/COM") + QString::number(portNumber + 1);
+    // A symlink to a device that is gone still counts as this port's entry.
+    if (QFileInfo(entry).exists() || QFileInfo(entry).isSymLink()) return entry;
+    if (overrideFolderIsExclusive()) return {};
+    return defaultDevicePath(portNumber);
+}
+
+}  // namespace PortMap
