@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "link/comms.h"
+
+// The sensor command layer over a serial channel: identity query, setup mode,
+// commands with retries and the data-line frame and checksum test. The
+// exchanges the configuration reader uses are virtual so tests can script them.
+class TfrmInterface : public QObject {
+    Q_OBJECT
+public:
+    explicit TfrmInterface(QObject* owner = nullptr);
+    ~TfrmInterface() override;
+
+    int SetComms(TComms* channel);
+    int StartRxService(QObject* notifyWindow);
+    virtual int SetRxServiceMode(RxServiceMode mode);
+    int GetRxLineCount(int& count);
+    int PopRxLine(QString& line);
+    virtual int SendCmdGetMultipleResp(const QString& command, QStringList& lines);
+    virtual int SendCmdGetSingleResp(const QString& command, QString& response);
+    bool SendCmdWithRetries(const QString& command, const QString& expected, QString& response,
+                            int retries, bool appendCR);
+    int QueryUnit(QString& identity);
+    bool ExtractUnitId(const QString& identity, QString& id) const;
+    virtual int EnterSetupMode();
+    virtual int ExitSetupMode();
+    static int ValidateChecksum(const QString& line);
+
+    TComms* comms = nullptr;
+    std::int32_t retries = 2;
+    QString unitId;
+};
