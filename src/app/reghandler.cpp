@@ -9,7 +9,9 @@ TRegistryHandler::TRegistryHandler(QObject*) : key(KeyValueStore::userStorePath(
 void TRegistryHandler::ReadString(const QString& name, QString& text) {
     debugLine(QString());
     if (const auto stored = key.readText(name)) {
-        text = *stored;
+        // As a registry text, the value ends at its first NUL.
+        const qsizetype nul = stored->indexOf(QChar(u'\0'));
+        text = nul < 0 ? *stored : stored->left(nul);
         return;
     }
     debugLine(QStringLiteral("Did not find registry entry, initialising..."));

@@ -30,9 +30,7 @@ QDomDocument loadDocument(const QString& fileName) {
     if (!document.setContent(content, &message, &line, &column)) {
         throw std::runtime_error(
             QStringLiteral("\"%1\" is not well-formed XML: %2 (line %3, column %4)")
-                .arg(fileName, message)
-                .arg(line)
-                .arg(column)
+                .arg(fileName, message, QString::number(line), QString::number(column))
                 .toStdString());
     }
     return document;

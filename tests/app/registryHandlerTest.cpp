@@ -64,6 +64,16 @@ TEST_F(RegistryHandler, TextsReadBackByteForByte) {
     EXPECT_TRUE(debug.contains(QStringLiteral("Updating registry entry: report")));
 }
 
+TEST_F(RegistryHandler, TextEndsAtItsFirstNul) {
+    ASSERT_TRUE(
+        stored().writeText(QStringLiteral("report"),
+                           QStringLiteral("NODE,DIR") + QChar(u'\0') + QStringLiteral("old")));
+    TRegistryHandler registry;
+    QString report;
+    registry.ReadString(QStringLiteral("report"), report);
+    EXPECT_EQ(report, QStringLiteral("NODE,DIR"));
+}
+
 TEST_F(RegistryHandler, LongTextsHaveNoLengthCap) {
     TRegistryHandler registry;
     const QString longReport = QStringLiteral("FIELD,").repeated(400);
