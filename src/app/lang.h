@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <array>
 
 class QObject;
 
@@ -20,5 +22,13 @@ public:
     int LanguageIndex() const { return languageIndex_; }
 
 private:
+    static constexpr int LanguageCount = 3;
+    struct Texts {
+        std::array<QString, LanguageCount> text;
+        int count = 0;  // translations the label holds, at most LanguageCount
+    };
+
     int languageIndex_ = 0;
+    // Read once: the panels translate on every refresh tick.
+    QHash<QString, Texts> labels_;
 };

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/keyValueStore.h"
+
 class QObject;
 
 // The holder of the program's few stored values ("report", "reportUnitsDef",
@@ -15,4 +17,8 @@ public:
     void ReadString(const QString& name, QString& text);
     void ReadDword(const QString& name, std::int32_t& value);
     void WriteString(const QString& name, const QString& text);
+
+private:
+    // The program's key "Software\Corvel\Nimbalo\" lives in this store.
+    KeyValueStore key;
 };

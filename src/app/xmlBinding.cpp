@@ -1,0 +1,146 @@
+#include "app/xmlBinding.h"
+
+#include <QDomCDATASection>
+#include <QDomText>
+#include <QFile>
+#include <QTextStream>
+#include <stdexcept>
+
+#include "platform/keyValueStore.h"
+
+namespace XmlBinding {
+
+QDomDocument loadDocument(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error(QStringLiteral("Unable to read \"%1\": %2")
+                                     .arg(fileName, file.errorString())
+                                     .toStdString());
+    }
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw std::runtime_error(QStringLiteral("Unable to read \"%1\": %2")
+                                     .arg(fileName, file.errorString())
+                                     .toStdString());
+    }
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(content, &message, &line, &column)) {
+        throw std::runtime_error(
+            QStringLiteral("\"%1\" is not well-formed XML: %2 (line %3, column %4)")
+                .arg(fileName, message, QString::number(line), QString::number(column))
+                .toStdString());
+    }
+    return document;
+}
+
+QDomElement child(QDomElement& parent, const QString& name) {
+    QDomElement found = parent.firstChildElement(name);
+    if (found.isNull()) {
+        found = parent.ownerDocument().createElement(name);
+        parent.appendChild(found);
+    }
+    return found;
+}
+
+QString attribute(QDomElement& element, const QString& name) {
+    if (!element.hasAttribute(name)) element.setAttribute(name, QString());
+    return element.attribute(name);
+}
+
+void setAttribute(QDomElement& element, const QString& name, const QString& value) {
+    element.setAttribute(name, value);
+}
+
+std::optional<QString> text(const QDomElement& element) {
+    const QDomNodeList nodes = element.childNodes();
+    if (nodes.isEmpty()) return QString();
+    if (nodes.size() != 1) return std::nullopt;
+    const QDomNode node = nodes.at(0);
+    if (!node.isText() && !node.isCDATASection()) return std::nullopt;
+    return node.nodeValue();
+}
+
+bool setText(QDomElement& element, const QString& value) {
+    if (!text(element)) return false;
+    while (!element.firstChild().isNull()) element.removeChild(element.firstChild());
+    if (value.isEmpty()) return true;
+    QDomDocument document = element.ownerDocument();
+    // The parser drops text made only of blanks, so such text is kept as character data.
+    if (value.trimmed().isEmpty()) {
+        element.appendChild(document.createCDATASection(value));
+    } else {
+        element.appendChild(document.createTextNode(value));
+    }
+    return true;
+}
+
+std::optional<std::int32_t> parseWhole(const QString& text) {
+    return KeyValueStore::parseNumber(text);
+}
+
+std::optional<QString> childText(QDomElement& parent, const QString& name) {
+    return text(child(parent, name));
+}
+
+std::optional<std::int32_t> childWhole(QDomElement& parent, const QString& name) {
+    const auto value = childText(parent, name);
+    if (!value) return std::nullopt;
+    return parseWhole(*value);
+}
+
+bool setChildText(QDomElement& parent, const QString& name, const QString& value) {
+    QDomElement element = child(parent, name);
+    return setText(element, value);
+}
+
+bool setChildWhole(QDomElement& parent, const QString& name, std::int32_t value) {
+    return setChildText(parent, name, QString::number(value));
+}
+
+int itemCount(const QDomElement& parent, const QString& itemName) {
+    int count = 0;
+    for (QDomElement e = parent.firstChildElement(itemName); !e.isNull();
+         e = e.nextSiblingElement(itemName)) {
+        ++count;
+    }
+    return count;
+}
+
+QDomElement item(const QDomElement& parent, const QString& itemName, int index) {
+    if (index < 0) return {};
+    QDomElement e = parent.firstChildElement(itemName);
+    for (int i = 0; i < index && !e.isNull(); ++i) e = e.nextSiblingElement(itemName);
+    return e;
+}
+
+QDomElement addItem(QDomElement& parent, const QString& itemName) {
+    QDomElement created = parent.ownerDocument().createElement(itemName);
+    parent.appendChild(created);
+    return created;
+}
+
+QDomElement insertItem(QDomElement& parent, const QString& itemName, int index) {
+    const QDomElement before = item(parent, itemName, index);
+    if (before.isNull()) return addItem(parent, itemName);
+    QDomElement created = parent.ownerDocument().createElement(itemName);
+    parent.insertBefore(created, before);
+    return created;
+}
+
+QString xmlText(const QDomElement& element) {
+    QString out;
+    QTextStream stream(&out);
+    element.save(stream, 1);
+    stream.flush();
+    // The element is written indented one level and with a final line break.
+    qsizetype start = 0;
+    while (start < out.size() && out.at(start) == u' ') ++start;
+    qsizetype end = out.size();
+    while (end > start && (out.at(end - 1) == u'\n' || out.at(end - 1) == u' ')) --end;
+    return out.mid(start, end - start);
+}
+
+}  // namespace XmlBinding
