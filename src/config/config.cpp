@@ -34,13 +34,13 @@ void step() {
     if (FormMain) FormMain->StepProgress();
 }
 
-// Reads a limit of an analog input; false when it is not a finite number.
+// Reads a limit of an analog input; false (value 0) when it is not a finite number.
 bool readLimit(const QString& text, double& value) {
     bool ok = false;
     const double parsed = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(parsed)) return false;
-    value = parsed;
-    return true;
+    const bool good = ok && std::isfinite(parsed);
+    value = good ? parsed : 0.0;
+    return good;
 }
 
 }  // namespace
@@ -57,9 +57,10 @@ TFormConfig::~TFormConfig() = default;
 void TFormConfig::LoadUnitsFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
         debugLine(QStringLiteral("Could not find Units xml file."));
-        messages().showMessage(QStringLiteral("Fatal Error"),
-                               QStringLiteral("Could not find UNITS file. Terminating application."),
-                               MessageIcon::Critical);
+        messages().showMessage(
+            QStringLiteral("Fatal Error"),
+            QStringLiteral("Could not find UNITS file. Terminating application."),
+            MessageIcon::Critical);
         programExit().endProgram(1);
         return;  // only reached when the program end is recorded (tests)
     }
@@ -336,12 +337,15 @@ void TFormConfig::GetReportFields(QStringList& fields) const { fields = reportFi
 void TFormConfig::GetAnalogRange(int index, double& minimum, double& maximum) const {
     double a = 0.0;
     double b = 0.0;
-    const QString high = entry(anipHigh_, index);
-    const QString low = entry(anipLow_, index);
-    if (!readLimit(high, a) || !readLimit(low, b)) {
-        debugLine(QStringLiteral("Analog input %1 has no numeric range; 0 to 0 used.").arg(index + 1));
-        a = 0.0;
-        b = 0.0;
+    if (index < 0 || index >= anipHigh_.size() || index >= anipLow_.size()) {
+        minimum = maximum = 0.0;
+        return;
+    }
+    const bool highRead = readLimit(entry(anipHigh_, index), a);
+    const bool lowRead = readLimit(entry(anipLow_, index), b);
+    if (!highRead || !lowRead) {
+        debugLine(QStringLiteral("Analog input %1: a range limit is not a number; 0 used.")
+                      .arg(index + 1));
     }
     minimum = a < b ? a : b;
     maximum = a < b ? b : a;

@@ -21,7 +21,8 @@ class TFormConfig : public QObject {
     Q_OBJECT
 public:
     static constexpr char UnitsFileName[] = "corvelDeviceUnits.zdu";
-    static constexpr char PresetReport[] = "NODE,DIR,SPEED,PRESS,RH,TEMP,DEWPOINT,VOLT,STATUS,CHECK";
+    static constexpr char PresetReport[] =
+        "NODE,DIR,SPEED,PRESS,RH,TEMP,DEWPOINT,VOLT,STATUS,CHECK";
     static constexpr char PresetUnits[] = "-, MS, MS, HPA, %, C, C";
 
     // Loads the units file (by default from the program folder). A missing file

@@ -155,27 +155,29 @@ TXMLmeasurementType TXMLsensorunitsType::Insert(int index) {
 TXMLsensorunitsType Loadsensorunits(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error(
-            QStringLiteral("Cannot read units file %1: %2").arg(fileName, file.errorString())
-                .toStdString());
+        throw std::runtime_error(QStringLiteral("Cannot read units file %1: %2")
+                                     .arg(fileName, file.errorString())
+                                     .toStdString());
     }
     QDomDocument document;
     QString error;
     int line = 0;
     int column = 0;
     if (!document.setContent(&file, &error, &line, &column)) {
-        throw std::runtime_error(QStringLiteral("Units file %1 is not well-formed XML: %2 (line %3, "
-                                                "column %4)")
-                                     .arg(fileName, error)
-                                     .arg(line)
-                                     .arg(column)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Units file %1 is not well-formed XML: %2 (line %3, "
+                           "column %4)")
+                .arg(fileName, error)
+                .arg(line)
+                .arg(column)
+                .toStdString());
     }
     const QDomElement root = document.documentElement();
     if (root.tagName() != QStringLiteral("sensorunits")) {
-        throw std::runtime_error(QStringLiteral("Units file %1 has the root <%2>, not <sensorunits>")
-                                     .arg(fileName, root.tagName())
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Units file %1 has the root <%2>, not <sensorunits>")
+                .arg(fileName, root.tagName())
+                .toStdString());
     }
     return TXMLsensorunitsType(document, root);
 }

@@ -27,23 +27,23 @@ TDeviceUnits TDeviceUnits::FromDocument(const TXMLsensorunitsType& root) {
             unit.valid = factorOk && offsetOk && unit.factor != 0.0;
             measurement.units.push_back(unit);
         }
-        if (!table.firstPosition_.contains(measurement.name)) {
-            table.firstPosition_.insert(measurement.name, m);
-        }
         table.measurements_.push_back(std::move(measurement));
     }
     return table;
 }
 
+// A file holds a handful of measurements: a scan beats hashing the name.
 const TDeviceUnits::Measurement* TDeviceUnits::find(const QString& name) const {
-    const auto it = firstPosition_.constFind(name);
-    return it == firstPosition_.constEnd() ? nullptr : &measurements_[*it];
+    for (const Measurement& measurement : measurements_) {
+        if (measurement.name == name) return &measurement;
+    }
+    return nullptr;
 }
 
 bool TDeviceUnits::FindMeasurement(int& position, const QString& name) const {
-    const auto it = firstPosition_.constFind(name);
-    if (it == firstPosition_.constEnd()) return false;
-    position = *it;
+    const Measurement* found = find(name);
+    if (!found) return false;
+    position = static_cast<int>(found - measurements_.data());
     return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -57,5 +56,4 @@ private:
                 const Unit*& toUnit) const;
 
     std::vector<Measurement> measurements_;
-    QHash<QString, int> firstPosition_;  // name -> position of its first measurement
 };

@@ -20,9 +20,9 @@ struct PinnedUnit {
 
 // Units used by position (temperature, dew-point, pressure and wind-speed panels).
 inline constexpr PinnedUnit pinned[] = {
-    {Temp, 0, "C"},     {Temp, 1, "K"},      {Temp, 2, "F"},      {Press, 0, "HPA"},
-    {Press, 1, "MBAR"}, {Press, 2, "MMHG"},  {Press, 3, "INHG"},  {Press, 4, "BAR"},
-    {Speed, 0, "MS"},   {Speed, 1, "KTS"},   {Speed, 2, "MPH"},   {Speed, 3, "KPH"},
+    {Temp, 0, "C"},     {Temp, 1, "K"},     {Temp, 2, "F"},     {Press, 0, "HPA"},
+    {Press, 1, "MBAR"}, {Press, 2, "MMHG"}, {Press, 3, "INHG"}, {Press, 4, "BAR"},
+    {Speed, 0, "MS"},   {Speed, 1, "KTS"},  {Speed, 2, "MPH"},  {Speed, 3, "KPH"},
     {Speed, 4, "FPM"},
 };
 
@@ -34,9 +34,17 @@ struct NamedUnit {
 // Units looked up by symbol: the preset UNITS text and the rain, precipitation
 // intensity and depth panels.
 inline constexpr NamedUnit lookedUp[] = {
-    {Speed, "MS"},           {Press, "HPA"},          {Temp, "C"},   {Rain, "MM"},
-    {Rain, "IN"},            {PrecipIntensity, "MM/H"}, {PrecipIntensity, "IN/H"},
-    {Depth, "MM"},           {Depth, "FT"},           {Depth, "MT"}, {Depth, "IN"},
+    {Speed, "MS"},
+    {Press, "HPA"},
+    {Temp, "C"},
+    {Rain, "MM"},
+    {Rain, "IN"},
+    {PrecipIntensity, "MM/H"},
+    {PrecipIntensity, "IN/H"},
+    {Depth, "MM"},
+    {Depth, "FT"},
+    {Depth, "MT"},
+    {Depth, "IN"},
 };
 
 }  // namespace KnownUnits

@@ -11,66 +11,66 @@
 // Key names the keyword's operations (GetDirColumn, IsDirPresent). The
 // alternative is looked up only when the keyword itself is not in the format.
 // The analog and digital inputs AN1-AN10 and DIG1-DIG10 are kept apart.
-#define NIMBALO_REPORT_FIELDS(PLAIN, HIDDEN, UNIT, AXIS)       \
-    UNIT(Speed, "SPEED", "", "SPEED")                        \
-    PLAIN(Dir, "DIR", "", Number)                            \
-    AXIS(UAxis, "U-AXIS")                                    \
-    AXIS(VAxis, "V-AXIS")                                    \
-    AXIS(WAxis, "W-AXIS")                                    \
-    UNIT(Press, "PRESS", "PRESSURE", "PRESS")                \
-    UNIT(Temp, "TEMP", "", "TEMP")                           \
-    PLAIN(Humid, "HUMID", "RH", Number)                      \
-    PLAIN(HeatStat, "HEATSTAT", "", Text)                    \
-    PLAIN(Status, "STATUS", "", Text)                        \
-    UNIT(Dewpoint, "DEWPOINT", "", "TEMP")                   \
-    UNIT(Prt, "PRT", "", "TEMP")                             \
-    UNIT(PrecipT, "PRECIPT", "", "RAIN")                     \
-    UNIT(PrecipI, "PRECIPI", "", "PRECIPINTENSITY")          \
-    PLAIN(PrecipS, "PRECIPS", "", YesNo)                     \
-    UNIT(CSpeed, "CSPEED", "", "SPEED")                      \
-    PLAIN(CDir, "CDIR", "", Number)                          \
-    PLAIN(WindStat, "WINDSTAT", "", Text)                    \
-    PLAIN(GpsLocation, "GPSLOCATION", "", Text)              \
-    PLAIN(GpsStatus, "GPSSTATUS", "", Text)                  \
-    UNIT(WChill, "WCHILL", "", "TEMP")                       \
-    UNIT(HeatIdx, "HEATIDX", "", "TEMP")                     \
-    PLAIN(AirDens, "AIRDENS", "", Number)                    \
-    UNIT(WbTemp, "WBTEMP", "", "TEMP")                       \
-    UNIT(Wwbt, "WWBT", "", "TEMP")                           \
-    UNIT(Bgt, "BGT", "", "TEMP")                             \
-    UNIT(Wbgt, "WBGT", "", "TEMP")                           \
-    UNIT(Wbgtd, "WBGTD", "", "TEMP")                         \
-    PLAIN(Sunr, "SUNR", "", Text)                            \
-    PLAIN(Snoon, "SNOON", "", Text)                          \
-    PLAIN(Suns, "SUNS", "", Text)                            \
-    PLAIN(Sunp, "SUNP", "", Text)                            \
-    PLAIN(Twic, "TWIC", "", Text)                            \
-    PLAIN(Twin, "TWIN", "", Text)                            \
-    PLAIN(Twia, "TWIA", "", Text)                            \
-    PLAIN(Time, "TIME", "", Text)                            \
-    UNIT(Pasl, "PASL", "", "PRESS")                          \
-    UNIT(Pqnh, "PQNH", "", "PRESS")                          \
-    UNIT(Pstn, "PSTN", "", "PRESS")                          \
-    PLAIN(GpsHeading, "GPSHEADING", "", Number)              \
-    PLAIN(CompassH, "COMPASSH", "", Number)                  \
-    PLAIN(Heading, "HEADING", "", Number)                    \
-    HIDDEN(Pitch, "PITCH")                                   \
-    HIDDEN(Roll, "ROLL")                                     \
-    UNIT(GpsSpeed, "GPSSPEED", "", "SPEED")                  \
-    PLAIN(Ah, "AH", "", Number)                              \
-    PLAIN(SolarRad, "SOLARRAD", "", Number)                  \
-    PLAIN(SolarHours, "SOLARHOURS", "", Number)              \
-    HIDDEN(XTilt, "XTILT")                                   \
-    HIDDEN(YTilt, "YTILT")                                   \
-    PLAIN(ZOrient, "ZORIENT", "", Orientation)               \
-    PLAIN(UserInf, "USERINF", "", UserText)                  \
-    UNIT(AvgSpeed, "AVGSPEED", "", "SPEED")                  \
-    PLAIN(AvgDir, "AVGDIR", "", Number)                      \
-    UNIT(AvgCSpeed, "AVGCSPEED", "", "SPEED")                \
-    PLAIN(AvgCDir, "AVGCDIR", "", Number)                    \
-    UNIT(GustSpeed, "GSPEED", "", "SPEED")                   \
-    PLAIN(GDir, "GDIR", "", Number)                          \
-    UNIT(CGSpeed, "CGSPEED", "", "SPEED")                    \
+#define NIMBALO_REPORT_FIELDS(PLAIN, HIDDEN, UNIT, AXIS) \
+    UNIT(Speed, "SPEED", "", "SPEED")                    \
+    PLAIN(Dir, "DIR", "", Number)                        \
+    AXIS(UAxis, "U-AXIS")                                \
+    AXIS(VAxis, "V-AXIS")                                \
+    AXIS(WAxis, "W-AXIS")                                \
+    UNIT(Press, "PRESS", "PRESSURE", "PRESS")            \
+    UNIT(Temp, "TEMP", "", "TEMP")                       \
+    PLAIN(Humid, "HUMID", "RH", Number)                  \
+    PLAIN(HeatStat, "HEATSTAT", "", Text)                \
+    PLAIN(Status, "STATUS", "", Text)                    \
+    UNIT(Dewpoint, "DEWPOINT", "", "TEMP")               \
+    UNIT(Prt, "PRT", "", "TEMP")                         \
+    UNIT(PrecipT, "PRECIPT", "", "RAIN")                 \
+    UNIT(PrecipI, "PRECIPI", "", "PRECIPINTENSITY")      \
+    PLAIN(PrecipS, "PRECIPS", "", YesNo)                 \
+    UNIT(CSpeed, "CSPEED", "", "SPEED")                  \
+    PLAIN(CDir, "CDIR", "", Number)                      \
+    PLAIN(WindStat, "WINDSTAT", "", Text)                \
+    PLAIN(GpsLocation, "GPSLOCATION", "", Text)          \
+    PLAIN(GpsStatus, "GPSSTATUS", "", Text)              \
+    UNIT(WChill, "WCHILL", "", "TEMP")                   \
+    UNIT(HeatIdx, "HEATIDX", "", "TEMP")                 \
+    PLAIN(AirDens, "AIRDENS", "", Number)                \
+    UNIT(WbTemp, "WBTEMP", "", "TEMP")                   \
+    UNIT(Wwbt, "WWBT", "", "TEMP")                       \
+    UNIT(Bgt, "BGT", "", "TEMP")                         \
+    UNIT(Wbgt, "WBGT", "", "TEMP")                       \
+    UNIT(Wbgtd, "WBGTD", "", "TEMP")                     \
+    PLAIN(Sunr, "SUNR", "", Text)                        \
+    PLAIN(Snoon, "SNOON", "", Text)                      \
+    PLAIN(Suns, "SUNS", "", Text)                        \
+    PLAIN(Sunp, "SUNP", "", Text)                        \
+    PLAIN(Twic, "TWIC", "", Text)                        \
+    PLAIN(Twin, "TWIN", "", Text)                        \
+    PLAIN(Twia, "TWIA", "", Text)                        \
+    PLAIN(Time, "TIME", "", Text)                        \
+    UNIT(Pasl, "PASL", "", "PRESS")                      \
+    UNIT(Pqnh, "PQNH", "", "PRESS")                      \
+    UNIT(Pstn, "PSTN", "", "PRESS")                      \
+    PLAIN(GpsHeading, "GPSHEADING", "", Number)          \
+    PLAIN(CompassH, "COMPASSH", "", Number)              \
+    PLAIN(Heading, "HEADING", "", Number)                \
+    HIDDEN(Pitch, "PITCH")                               \
+    HIDDEN(Roll, "ROLL")                                 \
+    UNIT(GpsSpeed, "GPSSPEED", "", "SPEED")              \
+    PLAIN(Ah, "AH", "", Number)                          \
+    PLAIN(SolarRad, "SOLARRAD", "", Number)              \
+    PLAIN(SolarHours, "SOLARHOURS", "", Number)          \
+    HIDDEN(XTilt, "XTILT")                               \
+    HIDDEN(YTilt, "YTILT")                               \
+    PLAIN(ZOrient, "ZORIENT", "", Orientation)           \
+    PLAIN(UserInf, "USERINF", "", UserText)              \
+    UNIT(AvgSpeed, "AVGSPEED", "", "SPEED")              \
+    PLAIN(AvgDir, "AVGDIR", "", Number)                  \
+    UNIT(AvgCSpeed, "AVGCSPEED", "", "SPEED")            \
+    PLAIN(AvgCDir, "AVGCDIR", "", Number)                \
+    UNIT(GustSpeed, "GSPEED", "", "SPEED")               \
+    PLAIN(GDir, "GDIR", "", Number)                      \
+    UNIT(CGSpeed, "CGSPEED", "", "SPEED")                \
     PLAIN(CGDir, "CGDIR", "", Number)
 
 // What the data-line parser reads from a field.
@@ -114,8 +114,8 @@ inline constexpr ReportFieldDescriptor reportFieldTable[] = {
     {ReportField::Key, keyword, alternative, FieldKind::Number, measurement, true, false},
 #define NIMBALO_FIELD_ROW_AXIS(Key, keyword) \
     {ReportField::Key, keyword, "", FieldKind::Number, "SPEED", true, true},
-    NIMBALO_REPORT_FIELDS(NIMBALO_FIELD_ROW_PLAIN, NIMBALO_FIELD_ROW_HIDDEN,
-                          NIMBALO_FIELD_ROW_UNIT, NIMBALO_FIELD_ROW_AXIS)
+    NIMBALO_REPORT_FIELDS(NIMBALO_FIELD_ROW_PLAIN, NIMBALO_FIELD_ROW_HIDDEN, NIMBALO_FIELD_ROW_UNIT,
+                          NIMBALO_FIELD_ROW_AXIS)
 #undef NIMBALO_FIELD_ROW_PLAIN
 #undef NIMBALO_FIELD_ROW_HIDDEN
 #undef NIMBALO_FIELD_ROW_UNIT

@@ -71,7 +71,8 @@ int TfrmReportingFormat::Parse(const QString& format, const QString& units) {
     const auto unitIndexOf = [&](const QString& measurement, std::int32_t column,
                                  const QString& name, QString* piece) -> std::int32_t {
         if (column >= unitPieces.size()) {
-            debugLine(QStringLiteral("UNITS has no unit for column %1 (%2).").arg(column + 1).arg(name));
+            debugLine(
+                QStringLiteral("UNITS has no unit for column %1 (%2).").arg(column + 1).arg(name));
             unitsShort = true;
             if (piece) piece->clear();
             return -1;
@@ -97,16 +98,16 @@ int TfrmReportingFormat::Parse(const QString& format, const QString& units) {
     for (int n = 0; n < InputCount; ++n) {
         if (analog_[n].column >= 0) {
             const QString type = config_ ? config_->GetAnalogSensorType(n) : QString();
-            analog_[n].unitIndex = unitIndexOf(type, analog_[n].column,
-                                               QStringLiteral("AN%1").arg(n + 1), &analog_[n].unitText);
+            analog_[n].unitIndex = unitIndexOf(
+                type, analog_[n].column, QStringLiteral("AN%1").arg(n + 1), &analog_[n].unitText);
         }
     }
     for (int n = 0; n < InputCount; ++n) {
         if (digital_[n].column >= 0) {
             const QString type = config_ ? config_->GetDigitalSensorType(n) : QString();
-            digital_[n].unitIndex = unitIndexOf(type, digital_[n].column,
-                                                QStringLiteral("DIG%1").arg(n + 1),
-                                                &digital_[n].unitText);
+            digital_[n].unitIndex =
+                unitIndexOf(type, digital_[n].column, QStringLiteral("DIG%1").arg(n + 1),
+                            &digital_[n].unitText);
         }
     }
 

@@ -56,15 +56,15 @@ public:
     static QStringList SplitPieces(const QString& text);
 
     // The named operations of every keyword.
-#define NIMBALO_FORMAT_OPS_PLAIN(Key, keyword, alternative, kind)                   \
+#define NIMBALO_FORMAT_OPS_PLAIN(Key, keyword, alternative, kind)                           \
     int Get##Key##Column(int& column) const { return GetColumn(ReportField::Key, column); } \
     bool Is##Key##Present() const { return IsPresent(ReportField::Key); }
 #define NIMBALO_FORMAT_OPS_HIDDEN(Key, keyword) \
     int Get##Key##Column(int& column) const { return GetColumn(ReportField::Key, column); }
-#define NIMBALO_FORMAT_OPS_UNIT(Key, ...)                                \
-    int Get##Key##Column(int& column, FieldUnit& unit) const {           \
-        return GetColumn(ReportField::Key, column, unit);                \
-    }                                                                    \
+#define NIMBALO_FORMAT_OPS_UNIT(Key, ...)                      \
+    int Get##Key##Column(int& column, FieldUnit& unit) const { \
+        return GetColumn(ReportField::Key, column, unit);      \
+    }                                                          \
     bool Is##Key##Present() const { return IsPresent(ReportField::Key); }
     NIMBALO_REPORT_FIELDS(NIMBALO_FORMAT_OPS_PLAIN, NIMBALO_FORMAT_OPS_HIDDEN,
                           NIMBALO_FORMAT_OPS_UNIT, NIMBALO_FORMAT_OPS_UNIT)

@@ -12,6 +12,7 @@
 #include "config/deviceUnits.h"
 #include "config/knownUnits.h"
 #include "fixtures/fakeServices.h"
+#include "fixtures/qtPrinting.h"
 #include "link/resultCodes.h"
 
 namespace {
@@ -24,21 +25,23 @@ TDeviceUnits unitsFrom(const QString& xml) {
 
 QString unitXml(const QString& symbol, const QString& factor, const QString& offset,
                 const QString& id = QStringLiteral("1")) {
-    return QStringLiteral("<unit id=\"%1\"><symbol>%2</symbol><factor>%3</factor>"
-                          "<offset>%4</offset></unit>")
+    return QStringLiteral(
+               "<unit id=\"%1\"><symbol>%2</symbol><factor>%3</factor>"
+               "<offset>%4</offset></unit>")
         .arg(id, symbol, factor, offset);
 }
 
 // Two measurements: CELS with C (5, 0), F (9, 32), a duplicate C and a unit of
 // factor 0; LEN with one unit.
-const QString kSmallFile = QStringLiteral(
-    "<sensorunits>"
-    "<measurement name=\"CELS\">%1%2%3%4</measurement>"
-    "<measurement name=\"LEN\">%5</measurement>"
-    "<measurement name=\"CELS\">%6</measurement>"
-    "</sensorunits>")
-    .arg(unitXml("C", "5", "0", "7"), unitXml("F", "9", "32", "7"), unitXml("C", "1", "0", "2"),
-         unitXml("Z", "0", "0", ""), unitXml("M", "1", "0"), unitXml("X", "1", "0"));
+const QString kSmallFile =
+    QStringLiteral(
+        "<sensorunits>"
+        "<measurement name=\"CELS\">%1%2%3%4</measurement>"
+        "<measurement name=\"LEN\">%5</measurement>"
+        "<measurement name=\"CELS\">%6</measurement>"
+        "</sensorunits>")
+        .arg(unitXml("C", "5", "0", "7"), unitXml("F", "9", "32", "7"), unitXml("C", "1", "0", "2"),
+             unitXml("Z", "0", "0", ""), unitXml("M", "1", "0"), unitXml("X", "1", "0"));
 
 // The shipped file beside the binaries, through the configuration model.
 class ShippedUnits : public ::testing::Test {
@@ -95,8 +98,8 @@ TEST_F(ShippedUnits, HoldsEverySymbolTheProgramUses) {
     }
     for (const auto& measurement : config.DeviceUnits().Measurements()) {
         for (const auto& unit : measurement.units) {
-            EXPECT_TRUE(unit.valid) << measurement.name.toStdString() << " "
-                                    << unit.symbol.toStdString();
+            EXPECT_TRUE(unit.valid)
+                << measurement.name.toStdString() << " " << unit.symbol.toStdString();
         }
     }
 }
@@ -169,9 +172,9 @@ TEST(UnitConversion, UnusableFactorsOrOffsetsMakeTheUnitInvalid) {
     };
     for (const auto& pair : bad) {
         SCOPED_TRACE(pair[0].toStdString() + " / " + pair[1].toStdString());
-        const TDeviceUnits units = unitsFrom(
-            "<sensorunits><measurement name=\"M\">" + unitXml("A", "1", "0") +
-            unitXml("B", pair[0], pair[1]) + "</measurement></sensorunits>");
+        const TDeviceUnits units =
+            unitsFrom("<sensorunits><measurement name=\"M\">" + unitXml("A", "1", "0") +
+                      unitXml("B", pair[0], pair[1]) + "</measurement></sensorunits>");
         double result = 7;
         EXPECT_EQ(units.ConvertUnits(result, {"M", 0}, 1, {"M", 1}), ERROR_UNIT_ID_OUT_OF_RANGE);
         EXPECT_EQ(units.ConvertUnits(result, {"M", 1}, 1, {"M", 0}), ERROR_UNIT_ID_OUT_OF_RANGE);
@@ -179,17 +182,17 @@ TEST(UnitConversion, UnusableFactorsOrOffsetsMakeTheUnitInvalid) {
         EXPECT_EQ(units.FindUnitIndex("M", "B"), 1);  // still listed, only not convertible
     }
     // A unit without offset cannot be converted either.
-    const TDeviceUnits noOffset = unitsFrom(
-        "<sensorunits><measurement name=\"M\">" + unitXml("A", "1", "0") +
-        "<unit><symbol>B</symbol><factor>2</factor></unit></measurement></sensorunits>");
+    const TDeviceUnits noOffset =
+        unitsFrom("<sensorunits><measurement name=\"M\">" + unitXml("A", "1", "0") +
+                  "<unit><symbol>B</symbol><factor>2</factor></unit></measurement></sensorunits>");
     double result = 7;
     EXPECT_EQ(noOffset.ConvertUnits(result, {"M", 0}, 1, {"M", 1}), ERROR_UNIT_ID_OUT_OF_RANGE);
 }
 
 TEST(UnitConversion, DecimalFactorsAndOffsetsAreRead) {
-    const TDeviceUnits units = unitsFrom("<sensorunits><measurement name=\"M\">" +
-                                         unitXml("A", "1", "0") + unitXml("B", " 2.5 ", "-0.75") +
-                                         "</measurement></sensorunits>");
+    const TDeviceUnits units =
+        unitsFrom("<sensorunits><measurement name=\"M\">" + unitXml("A", "1", "0") +
+                  unitXml("B", " 2.5 ", "-0.75") + "</measurement></sensorunits>");
     double result = 0;
     ASSERT_EQ(units.ConvertUnits(result, {"M", 0}, 2, {"M", 1}), ERR_NONE);
     EXPECT_DOUBLE_EQ(result, 4.25);
