@@ -1,7 +1,5 @@
 #include "link/interface.h"
 
-#include <QThread>
-
 #include "app/debugWin.h"
 #include "app/mainServices.h"
 #include "app/reghandler.h"
