@@ -1,6 +1,7 @@
 #include "link/comPortUtils.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -12,6 +13,18 @@ TfrmComPortUtils::TfrmComPortUtils(QObject* owner) : QObject(owner), Timer1(new 
 
 void TfrmComPortUtils::Delay(int ms) {
     if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void TfrmComPortUtils::Pause(int ms) {
+    constexpr qint64 StepMs = 10;
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        QCoreApplication::processEvents();
+        const qint64 left = ms - timer.elapsed();
+        if (left <= 0) return;
+        QThread::msleep(static_cast<unsigned long>(qMin(left, StepMs)));
+    }
 }
 
 void TfrmComPortUtils::StartTimeout(int ms) {

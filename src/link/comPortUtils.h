@@ -14,6 +14,9 @@ public:
 
     // Sleeps the calling thread.
     void Delay(int ms);
+    // Waits on the GUI thread, serving pending events in short steps, so other
+    // windows' timers and messages keep running during an exchange.
+    static void Pause(int ms);
     void StartTimeout(int ms);
     // Processes pending events, then tells whether the time-out has fired.
     bool TimedOut();

@@ -1,7 +1,9 @@
 #include "link/comms.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QThread>
 
 #include "app/debugWin.h"
 #include "link/comPortUtils.h"
@@ -318,4 +320,138 @@ void TComms::SendString(const QString& text) {
         serial_.writeByte(static_cast<std::uint8_t>(ch.unicode() & 0xFF));
         utils->Delay(interCharDelay);
     }
+}
+
+// ---------------------------------------------------------------- exchanges
+
+int TComms::CheckCommandService() {
+    if (!rxThread) {
+        utils->Log(QStringLiteral("ERROR: ERR_RX_SERVICE_NOT_STARTED"));
+        return ERR_RX_SERVICE_NOT_STARTED;
+    }
+    if (GetRxServiceMode() != RX_MODE_COMMAND) {
+        utils->Log(QStringLiteral("ERROR: ERR_INCORRECT_RX_SERVICE_MODE"));
+        return ERR_INCORRECT_RX_SERVICE_MODE;
+    }
+    return ERR_NONE;
+}
+
+int TComms::Flush() {
+    SendString(QStringLiteral("\r"));
+    // A sensor that streams never leaves the queue empty: empty it at each step
+    // and give up after the limit.
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        TfrmComPortUtils::Pause(FlushStepMs);
+        int count = 0;
+        GetRxLineCount(count);
+        if (count == 0) break;
+        QString discarded;
+        while (PopRxLine(discarded) == ERR_NONE) {
+        }
+        if (timer.elapsed() >= FlushLimitMs) break;
+    }
+    DropPartialLine();
+    return ERR_NONE;
+}
+
+void TComms::CleanResponse(QString& text) {
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar ch : text) {
+        const int byte = ch.unicode() & 0xFF;
+        if (byte >= 32 && byte <= 126) clean.append(QChar(byte));
+    }
+    qsizetype first = 0;
+    qsizetype last = clean.size();
+    while (first < last && clean.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && clean.at(last - 1) == QLatin1Char(' ')) --last;
+    text = clean.mid(first, last - first);
+}
+
+int TComms::SendCmdGetSingleResp(const QString& command, QString& response, bool appendCR) {
+    constexpr int StepMs = 100;
+    constexpr int EchoWaitMs = 20;
+    response = QStringLiteral("UNDEFINED");
+    utils->Log(QStringLiteral("--SendCmdGetSingleResp--"));
+    if (const int result = CheckCommandService(); result != ERR_NONE) return result;
+
+    Flush();
+    ClearPartialLine();
+    debugLine(QStringLiteral("Sending: ") + command);
+    SendString(command);
+    QThread::msleep(EchoWaitMs);
+
+    // Characters that came back while sending are the echo: it arrives as a line of its own.
+    const bool identityQuery = command.contains(QLatin1String("%%"));
+    echoExpected = PartialLine() && !identityQuery && command != QLatin1String("*");
+    const int expected = echoExpected ? 2 : 1;
+    if (appendCR) SendString(QStringLiteral("\r"));
+
+    utils->StartTimeout(responseWait);
+    int count = 0;
+    do {
+        TfrmComPortUtils::Pause(StepMs);
+        GetRxLineCount(count);
+    } while (!utils->TimedOut() && count < expected);
+
+    debugLine(QStringLiteral("Got %1 lines, expected %2.").arg(count).arg(expected));
+    if (count < expected) {
+        utils->Log(QStringLiteral("ERROR: line count, expected: ") + QString::number(expected) +
+                   QStringLiteral(" got:") + QString::number(count));
+        return ERR_LINE_COUNT;
+    }
+
+    QString answer;
+    if (echoExpected || identityQuery) {
+        PopRxLine(answer);
+        utils->Log(QStringLiteral("Removed Echo: ") + answer);
+    }
+    // With only one line waiting, the line taken for the echo is the answer.
+    PopRxLine(answer);
+    CleanResponse(answer);
+    response = answer;
+    utils->Log(QStringLiteral("Response: ") + answer);
+    return ERR_NONE;
+}
+
+int TComms::SendCmdGetMultipleResp(const QString& command, QStringList& lines) {
+    constexpr int EchoWaitMs = 20;
+    utils->Log(QStringLiteral("--SendCmdGetMultipleResp--"));
+    if (const int result = CheckCommandService(); result != ERR_NONE) return result;
+
+    Flush();
+    ClearPartialLine();
+    SendString(command);
+    QThread::msleep(EchoWaitMs);
+    echoExpected = PartialLine();
+    SendString(QStringLiteral("\r"));
+    TfrmComPortUtils::Pause(responseWait);
+
+    int count = 0;
+    GetRxLineCount(count);
+    if (count == 0) {
+        utils->Log(QStringLiteral("ERROR: No Response"));
+        return ERR_NO_RESPONSE;
+    }
+    QStringList received;
+    QString line;
+    while (PopRxLine(line) == ERR_NONE) received.append(line);
+    if (echoExpected && !received.isEmpty()) {
+        const QString oldest = received.first();
+        if (oldest == command) received.removeFirst();
+        utils->Log(QStringLiteral("Removed Echo: ") + oldest);
+    }
+    for (QString& answer : received) {
+        CleanResponse(answer);
+        utils->Log(QStringLiteral("Response: ") + answer);
+        if (!answer.isEmpty()) lines.append(answer);
+    }
+    // Appended to what the list held: a caller may collect two exchanges in one list.
+    if (lines.isEmpty()) {
+        utils->Log(QStringLiteral("ERROR: Empty Response List"));
+        return ERR_NO_RESPONSE;
+    }
+    return ERR_NONE;
 }

@@ -101,6 +101,19 @@ public:
     int PopRxLine(QString& line);
     void SendString(const QString& text);
 
+    // Command/response exchanges over the receive service; all but CleanResponse
+    // need it running in RX_MODE_COMMAND.
+    int Flush();
+    int SendCmdGetSingleResp(const QString& command, QString& response, bool appendCR);
+    int SendCmdGetMultipleResp(const QString& command, QStringList& lines);
+    // Keeps the printable ASCII of each character's low byte, trims blanks.
+    static void CleanResponse(QString& text);
+
+    // The flush waits in steps of this length and gives up on a sensor that
+    // never goes quiet after the limit.
+    static constexpr int FlushStepMs = 100;
+    static constexpr int FlushLimitMs = 2000;
+
     // The receive thread's view, for the command exchanges.
     bool RxServiceRunning() const { return rxThread != nullptr; }
     RxServiceMode GetRxServiceMode() const;
@@ -127,6 +140,8 @@ public:
 
 private:
     void DiscardReceived();
+    // 0 when an exchange may run; else its result code, traced.
+    int CheckCommandService();
 
     SerialPort serial_;
     std::mutex lineLock_;

@@ -30,6 +30,8 @@ public:
     virtual int EnterSetupMode();
     virtual int ExitSetupMode();
     static int ValidateChecksum(const QString& line);
+    // A unit id that may go into the setup-mode command: 1 to 4 printable characters.
+    static bool IsValidUnitId(const QString& id);
 
     TComms* comms = nullptr;
     std::int32_t retries = 2;
