@@ -31,7 +31,7 @@ public:
     void Set_offset(double offset);
 
 private:
-    QDomElement node_;
+    mutable QDomElement node_;  // reading adds missing children
 };
 
 class TXMLmeasurementType {
@@ -52,7 +52,7 @@ public:
     TXMLunitType Insert(int index);
 
 private:
-    QDomElement node_;
+    mutable QDomElement node_;  // reading adds missing children
 };
 
 class TXMLsensorunitsType {
@@ -74,7 +74,7 @@ public:
 
 private:
     QDomDocument document_;  // keeps the document alive with its root
-    QDomElement node_;
+    mutable QDomElement node_;  // reading adds missing children
 };
 
 // Loads a units file and binds its root. Throws std::runtime_error with the
