@@ -199,17 +199,16 @@ void TFormMain::BuildHeader() {
 
 void TFormMain::BuildBody() {
     paBody = named(new QWidget(this), "paBody");
-    QWidget* body = paBody;
-    fillBackground(body, MainPanelColour);
+    fillBackground(paBody, MainPanelColour);
 
-    Image2 = named(new QLabel(body), "Image2");
+    Image2 = named(new QLabel(paBody), "Image2");
     Image2->setPixmap(QPixmap::fromImage(DrawWelcomePicture(WelcomePictureSize)));
     Image2->setScaledContents(true);
     Image2->setFixedHeight(WelcomePictureSize.height());
     Image2->setMinimumWidth(1);
     Image2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    paRight = named(new QWidget(body), "paRight");
+    paRight = named(new QWidget(paBody), "paRight");
     paRight->setFixedWidth(RightPanelWidth);
     fillBackground(paRight, MainPanelColour);
     PageControl1 = named(new QStackedWidget(paRight), "PageControl1");
@@ -220,7 +219,7 @@ void TFormMain::BuildBody() {
     rightLayout->setContentsMargins(6, 12, 6, 12);
     rightLayout->addWidget(PageControl1);
 
-    auto* layout = new QHBoxLayout(body);
+    auto* layout = new QHBoxLayout(paBody);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Image2, 1, Qt::AlignVCenter);
