@@ -1,44 +1,22 @@
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QStringList>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QGuiApplication>
 #include <clocale>
+#include <memory>
 
-#include "app/debugWin.h"
-#include "link/comms.h"
+#include "app/programEntry.h"
+#include "app/programTitle.h"
+#include "platform/consoleMessageService.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("Nimbalo"));
+    QApplication::setApplicationName(ProgramName());
     QApplication::setApplicationVersion(QStringLiteral(NIMBALO_VERSION));
+    if (ConsoleMessageService::IsHeadlessPlatform(QGuiApplication::platformName())) {
+        setMessageService(std::make_unique<ConsoleMessageService>());
+    }
 
-    // Until the main window exists: a small window that opens the debug log.
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Nimbalo ") + QStringLiteral(NIMBALO_VERSION));
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("Nimbalo ") + QStringLiteral(NIMBALO_VERSION)));
-    auto* debugButton = new QPushButton(QStringLiteral("Debug"));
-    layout->addWidget(debugButton);
-
-    auto* debugWindow = new TfrmDebugWin(&window);
-    frmDebugWin = debugWindow;
-    debugWindow->cbEnabled->setChecked(true);
-    QObject::connect(debugButton, &QPushButton::clicked, debugWindow, &QWidget::show);
-    window.show();
-    debugWindow->show();
-
-    debugLine(QStringLiteral("Nimbalo ") + QStringLiteral(NIMBALO_VERSION));
-    TComms comms(nullptr, 1000, 100);
-    QStringList ports;
-    comms.EnumeratePorts(ports);
-    debugLine(QStringLiteral("Ports that open: ") +
-              (ports.isEmpty() ? QStringLiteral("none") : ports.join(QStringLiteral(", "))));
-
-    const int status = app.exec();
-    frmDebugWin = nullptr;
-    return status;
+    TProgramEntry entry(QCoreApplication::applicationFilePath(),
+                        QCoreApplication::arguments().mid(1));
+    return entry.Run();
 }

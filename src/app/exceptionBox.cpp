@@ -1,0 +1,18 @@
+#include "app/exceptionBox.h"
+
+#include <QString>
+
+#include "app/debugWin.h"
+#include "app/programTitle.h"
+#include "platform/messageService.h"
+
+namespace {
+void showText(const QString& text) {
+    debugLine(QStringLiteral("Exception: ") + text);
+    messages().showMessage(ProgramName(), text, MessageIcon::Critical);
+}
+}  // namespace
+
+void ShowExceptionBox(const std::exception& error) { showText(QString::fromUtf8(error.what())); }
+
+void ShowUnknownExceptionBox() { showText(QStringLiteral("An unknown exception occurred.")); }

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/main.h"
+#include "app/programEntry.h"
+#include "fixtures/fakeServices.h"
+#include "platform/clock.h"
+#include "settingsTestSupport.h"
+
+// A program folder holding copies of the shipped files, an empty data home, and
+// the message, exit and clock services recorded; the working directory, the data
+// home and the number locale are put back afterwards.
+class StartupTest : public ::testing::Test {
+protected:
+    StartupTest()
+        : previousDir(QDir::currentPath()),
+          previousDataHome(qgetenv("XDG_DATA_HOME")),
+          previousClock(setClockSource({})) {
+        const QDir shipped(QCoreApplication::applicationDirPath());
+        for (const char* name :
+             {"translations.xml", "NimbaloDefaultSettings.zsf", "corvelDeviceUnits.zdu"}) {
+            QFile::copy(shipped.filePath(QLatin1String(name)), programFile(QLatin1String(name)));
+        }
+        qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
+    }
+
+    ~StartupTest() override {
+        entry.reset();
+        QDir::setCurrent(previousDir);
+        qputenv("XDG_DATA_HOME", previousDataHome);
+        setClockSource(previousClock);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    QString programFolder() const { return program.path(); }
+    QString programFile(const QString& name) const { return program.filePath(name); }
+    QString moduleFileName() const { return programFile(QStringLiteral("nimbalo")); }
+    QString dataHome() const { return home.filePath(QStringLiteral("data")); }
+    QString settingsFolder() const {
+        return dataHome() + QStringLiteral("/CorvelAppsData/Nimbalo");
+    }
+    QString workingCopy() const {
+        return settingsFolder() + QStringLiteral("/NimbaloLastSettings.zsf");
+    }
+
+    void writeFile(const QString& path, const QByteArray& content) const {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        file.write(content);
+    }
+    void writeWorkingCopy(const QByteArray& content) const { writeFile(workingCopy(), content); }
+    void writeDefaultFile(const QByteArray& content) const {
+        writeFile(programFile(QStringLiteral("NimbaloDefaultSettings.zsf")), content);
+    }
+
+    // Runs the start-up; the main window, or null when the program was ended.
+    TFormMain* start(const QStringList& arguments = {}) {
+        entry = std::make_unique<TProgramEntry>(moduleFileName(), arguments);
+        return entry->CreateWindows() ? entry->MainWindow() : nullptr;
+    }
+
+    MessageServiceGuard boxes;
+    ProgramExitGuard exits;
+    std::unique_ptr<TProgramEntry> entry;
+
+private:
+    QTemporaryDir program;
+    QTemporaryDir home;
+    QString previousDir;
+    QByteArray previousDataHome;
+    ClockSource previousClock;
+};
+
+// Comms and General sections with a recognisable first-try port and a language.
+inline QByteArray settingsWith(int firstTryPort, int language = 0,
+                               const QByteArray& description = "NIMBALO SETTINGS FILE",
+                               const QByteArray& version = "5") {
+    return settingsXml(
+        "<QVcategory name=\"Comms\"><QVfirsttryport>" + QByteArray::number(firstTryPort) +
+            "</QVfirsttryport><QVconnectToFirstSensor>0</QVconnectToFirstSensor>"
+            "<QVreceiveOnly>0</QVreceiveOnly><QVuseDongle>0</QVuseDongle></QVcategory>"
+            "<QVcategory name=\"General\"><QVlanguage>" +
+            QByteArray::number(language) + "</QVlanguage></QVcategory>",
+        description, version);
+}
