@@ -9,7 +9,8 @@
 
 // The sensor command layer over a serial channel: identity query, setup mode,
 // commands with retries and the data-line frame and checksum test. The
-// exchanges the configuration reader uses are virtual so tests can script them.
+// exchanges the configuration reader uses and the receive queue the live-data
+// store reads are virtual so tests can script them.
 class TfrmInterface : public QObject {
     Q_OBJECT
 public:
@@ -19,8 +20,8 @@ public:
     int SetComms(TComms* channel);
     int StartRxService(QObject* notifyWindow);
     virtual int SetRxServiceMode(RxServiceMode mode);
-    int GetRxLineCount(int& count);
-    int PopRxLine(QString& line);
+    virtual int GetRxLineCount(int& count);
+    virtual int PopRxLine(QString& line);
     virtual int SendCmdGetMultipleResp(const QString& command, QStringList& lines);
     virtual int SendCmdGetSingleResp(const QString& command, QString& response);
     bool SendCmdWithRetries(const QString& command, const QString& expected, QString& response,

@@ -1,0 +1,220 @@
+// The logging dialog: its settings, captions, OK, Cancel and Browse.
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "data/logging.h"
+#include "liveDataFixture.h"
+
+namespace {
+
+class LoggingDialog : public LiveData {
+protected:
+    struct Stored {
+        QString path, header;
+        int entries = -1;
+        bool enabled = false, timestamp = false, rotate = false;
+    };
+    Stored stored() {
+        Stored s;
+        settings.GetLogFileLocation(s.path);
+        settings.GetUserHeader(s.header);
+        settings.GetNumLogsPerFile(s.entries);
+        settings.GetLoggingEnabled(s.enabled);
+        settings.GetAddTimeStamp(s.timestamp);
+        settings.GetRotateFiles(s.rotate);
+        return s;
+    }
+    std::unique_ptr<TFormLogging> makeDialog() {
+        return std::make_unique<TFormLogging>(nullptr, mainWindow.GetLanguage(), nullptr);
+    }
+};
+
+TEST_F(LoggingDialog, ReadsTheSixSettingsAtConstruction) {
+    settings.SetLogFileLocation("/tmp/x/run.log");
+    settings.SetUserHeader("Site 4");
+    settings.SetNumLogsPerFile(120);
+    settings.SetLoggingEnabled(true);
+    settings.SetAddTimeStamp(false);
+    settings.SetRotateFiles(false);
+    auto dialog = makeDialog();
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("FormLogging"));
+    EXPECT_EQ(dialog->EditLogLocation->text(), QStringLiteral("/tmp/x/run.log"));
+    EXPECT_EQ(dialog->MemoLogfileHeader->toPlainText(), QStringLiteral("Site 4"));
+    EXPECT_EQ(dialog->EditEntriesPerFile->text(), QStringLiteral("120"));
+    EXPECT_TRUE(dialog->CheckBoxEnabled->isChecked());
+    EXPECT_FALSE(dialog->CheckBoxAddTimestamp->isChecked());
+    EXPECT_FALSE(dialog->CheckBoxLogFileRotation->isChecked());
+    EXPECT_FALSE(dialog->EditEntriesPerFile->isEnabled());
+    EXPECT_EQ(dialog->Options().entriesPerFile, 120);
+}
+
+TEST_F(LoggingDialog, PresetsWithoutASettingsStore) {
+    mainWindow.settings = nullptr;
+    auto dialog = makeDialog();
+    const LogOptions& o = dialog->Options();
+    EXPECT_EQ(o.path, QStringLiteral("\\Nimbalo.log"));
+    EXPECT_EQ(o.header, QStringLiteral("Logfile"));
+    EXPECT_EQ(o.entriesPerFile, 3600);
+    EXPECT_FALSE(o.enabled);
+    EXPECT_TRUE(o.addTimestamp);
+    EXPECT_TRUE(o.rotate);
+}
+
+TEST_F(LoggingDialog, CaptionsAreTranslatedByKey) {
+    mainWindow.language->SetLanguage(1);
+    auto dialog = makeDialog();
+    const TLanguage& language = *mainWindow.language;
+    const std::pair<QString, QString> captions[] = {
+        {dialog->windowTitle(), "LOGGING"},
+        {dialog->CheckBoxEnabled->text(), "ENABLE_LOGGING"},
+        {dialog->gbLabelLogLocation->title(), "LOG_FILE_LOCATION"},
+        {dialog->ButtonSelectSaveLocation->text(), "BROWSE"},
+        {dialog->gbLogFileHeader->title(), "LOG_FILE_HEADER"},
+        {dialog->CheckBoxLogFileRotation->text(), "LOG_FILE_ROTATION"},
+        {dialog->LabelEntriesPerFile->text(), "MAX_ENTRIES_PER_LOG_FILE"},
+        {dialog->CheckBoxAddTimestamp->text(), "PREPEND_TIMESTAMP"},
+        {dialog->ButtonOk->text(), "OK"},
+        {dialog->ButtonCancel->text(), "CANCEL"},
+    };
+    for (const auto& [caption, key] : captions) {
+        EXPECT_EQ(caption, language.Translate(key));
+        if (key != "OK") {  // "OK" in every language
+            EXPECT_NE(caption, key) << "no translation shipped for " << key.toStdString();
+        }
+    }
+    EXPECT_EQ(dialog->GroupBox2->title(), QStringLiteral("Log File Rotation"));
+    EXPECT_EQ(dialog->size(), QSize(380, 468));
+}
+
+TEST_F(LoggingDialog, OkWritesTheSixSettings) {
+    auto dialog = makeDialog();
+    dialog->EditLogLocation->setText("/data/site.txt");
+    dialog->MemoLogfileHeader->setPlainText("Mast 2");
+    dialog->EditEntriesPerFile->setText("500");
+    dialog->CheckBoxEnabled->setChecked(true);
+    dialog->CheckBoxAddTimestamp->setChecked(false);
+    dialog->CheckBoxLogFileRotation->setChecked(false);
+    dialog->ButtonOk->click();
+
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(boxes->shown.empty());
+    const Stored s = stored();
+    EXPECT_EQ(s.path, QStringLiteral("/data/site.txt"));
+    EXPECT_EQ(s.header, QStringLiteral("Mast 2"));
+    EXPECT_EQ(s.entries, 500);
+    EXPECT_TRUE(s.enabled);
+    EXPECT_FALSE(s.timestamp);
+    EXPECT_FALSE(s.rotate);
+    EXPECT_EQ(dialog->Options().path, QStringLiteral("/data/site.txt"));
+    EXPECT_TRUE(dialog->Options().enabled);
+}
+
+TEST_F(LoggingDialog, EntriesPerFileAreClampedOrDefaulted) {
+    struct Case {
+        const char* typed;
+        int stored;
+        bool box;
+    };
+    const Case cases[] = {
+        {"70000", 65536, true}, {"65536", 65536, false}, {"text", 3600, false},
+        {"", 3600, false},      {"0", 0, false},         {"-5", -5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes->shown.clear();
+        auto dialog = makeDialog();
+        dialog->EditEntriesPerFile->setText(c.typed);
+        dialog->ButtonOkClick();
+        EXPECT_EQ(stored().entries, c.stored);
+        EXPECT_EQ(dialog->Options().entriesPerFile, c.stored);
+        ASSERT_EQ(boxes->shown.size(), c.box ? 1u : 0u);
+        if (c.box) {
+            EXPECT_EQ(boxes->shown[0].caption, mainWindow.language->Translate("INFORMATION"));
+            EXPECT_EQ(boxes->shown[0].text,
+                      QStringLiteral("Entries per file is to large and haas been limited."));
+            EXPECT_EQ(dialog->EditEntriesPerFile->text(), QStringLiteral("65536"));
+        }
+    }
+}
+
+TEST_F(LoggingDialog, CancelKeepsFieldsAndSettingsAndShowDropsTheEdits) {
+    auto dialog = makeDialog();
+    dialog->EditLogLocation->setText("/elsewhere.log");
+    dialog->CheckBoxEnabled->setChecked(true);
+    dialog->ButtonCancel->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(dialog->Options().path, QStringLiteral("\\Nimbalo.log"));
+    EXPECT_FALSE(dialog->Options().enabled);
+    EXPECT_EQ(stored().path, QStringLiteral("\\Nimbalo.log"));
+    EXPECT_FALSE(stored().enabled);
+
+    dialog->FormShow();
+    EXPECT_EQ(dialog->EditLogLocation->text(), QStringLiteral("\\Nimbalo.log"));
+    EXPECT_FALSE(dialog->CheckBoxEnabled->isChecked());
+}
+
+TEST_F(LoggingDialog, BrowseSetsThePathAtOnce) {
+    auto dialog = makeDialog();
+    boxes->fileNames = {dir.filePath("chosen"), QString()};
+    dialog->ButtonSelectSaveLocation->click();
+    // A name without extension gets the default one, as a save dialog gives it.
+    const QString chosen = dir.filePath("chosen.log");
+    EXPECT_EQ(dialog->EditLogLocation->text(), chosen);
+    EXPECT_EQ(dialog->Options().path, chosen);
+    EXPECT_EQ(boxes->shown.size(), 1u);  // the file dialog
+
+    // Cancelled: nothing changes.
+    dialog->ButtonSelectSaveLocation->click();
+    EXPECT_EQ(dialog->Options().path, chosen);
+
+    // Browse takes effect even when the dialog is then cancelled; the settings wait for OK.
+    dialog->ButtonCancelClick();
+    EXPECT_EQ(dialog->Options().path, chosen);
+    EXPECT_EQ(stored().path, QStringLiteral("\\Nimbalo.log"));
+}
+
+TEST_F(LoggingDialog, RotationBoxEnablesTheEntriesEdit) {
+    auto dialog = makeDialog();
+    ASSERT_TRUE(dialog->EditEntriesPerFile->isEnabled());
+    dialog->CheckBoxLogFileRotation->click();
+    EXPECT_FALSE(dialog->EditEntriesPerFile->isEnabled());
+    dialog->CheckBoxLogFileRotation->click();
+    EXPECT_TRUE(dialog->EditEntriesPerFile->isEnabled());
+}
+
+TEST_F(LoggingDialog, HeaderMemoTakesNoLineBreakAndAtMost255Characters) {
+    auto dialog = makeDialog();
+    QPlainTextEdit* memo = dialog->MemoLogfileHeader;
+    memo->clear();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(memo, &enter);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(memo, &letter);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("a"));
+    memo->insertPlainText(QString(300, u'x'));
+    EXPECT_EQ(memo->toPlainText().size(), 255);
+}
+
+TEST_F(LoggingDialog, ShowLoggingRunsTheDialogModallyWithTheStoredFields) {
+    useProfile(SensorProfiles::presetWind());
+    auto store = makeStore(nullptr);
+    TFormLogging* dialog = store->Logging();
+    dialog->EditLogLocation->setText("/unsaved.log");
+    boxes->dialogResults = {QDialog::Rejected};
+    EXPECT_EQ(store->ShowLogging(), ERR_NONE);
+    EXPECT_TRUE(boxes->dialogResults.empty());
+    EXPECT_EQ(dialog->EditLogLocation->text(), QStringLiteral("\\Nimbalo.log"));
+}
+
+TEST_F(LoggingDialog, FileExistence) {
+    EXPECT_TRUE(TFormLogging::LogFileExists(dir.path()));
+    EXPECT_FALSE(TFormLogging::LogFileExists(dir.filePath("none.log")));
+}
+
+}  // namespace
