@@ -32,6 +32,7 @@
 #include "platform/programExit.h"
 #include "platform/systemDebug.h"
 #include "platform/windowMessages.h"
+#include "platform/userFolders.h"
 
 namespace {
 
@@ -118,12 +119,6 @@ QLabel* picture(QWidget* parent, const char* name, const QImage& image) {
     auto* label = named(new QLabel(parent), name);
     label->setPixmap(QPixmap::fromImage(image));
     return label;
-}
-
-QString dataHome() {
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!xdg.isEmpty()) return xdg;
-    return QDir::homePath() + QStringLiteral("/.local/share");
 }
 
 // Makes the folder when it is missing, with the debug lines of the settings folder.
@@ -402,7 +397,7 @@ QString TFormMain::GetExePath() const {
 }
 
 QString TFormMain::GetAppDataPath() const {
-    const QString parent = dataHome() + QStringLiteral("/CorvelAppsData/");
+    const QString parent = UserFolders::dataHome() + QStringLiteral("/CorvelAppsData/");
     const QString folder = parent + QStringLiteral("Nimbalo/");
     makeFolder(parent);
     makeFolder(folder);

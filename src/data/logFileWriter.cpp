@@ -8,14 +8,9 @@
 #include "app/debugWin.h"
 #include "link/resultCodes.h"
 #include "platform/clock.h"
+#include "platform/userFolders.h"
 
 namespace {
-
-QString dataHome() {
-    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
-    if (!xdg.isEmpty()) return QString::fromLocal8Bit(xdg);
-    return QDir::homePath() + QStringLiteral("/.local/share");
-}
 
 // The byte offset where the last non-empty line of data starts.
 qsizetype lastLineStart(const QByteArray& data, qsizetype end) {
@@ -29,7 +24,7 @@ qsizetype lastLineStart(const QByteArray& data, qsizetype end) {
 QString LogFileWriter::resolvePath(const QString& storedPath) {
     QString path = storedPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (storedPath.startsWith(QLatin1Char('\\'))) return dataHome() + path;
+    if (storedPath.startsWith(QLatin1Char('\\'))) return UserFolders::dataHome() + path;
     return path;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/keyValueStore.h"
+#include "platform/userFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +25,7 @@ bool isComment(const QString& line) { return line.startsWith(u'#') || line.start
 KeyValueStore::KeyValueStore(QString filePath) : filePath_(std::move(filePath)) {}
 
 QString KeyValueStore::userStorePath() {
-    QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (home.isEmpty()) home = QDir::homePath() + QStringLiteral("/.config");
-    return home + QStringLiteral("/Corvel/Nimbalo.conf");
+    return UserFolders::configHome() + QStringLiteral("/Corvel/Nimbalo.conf");
 }
 
 bool KeyValueStore::open() {

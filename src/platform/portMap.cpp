@@ -1,20 +1,11 @@
 #include "platform/portMap.h"
+#include "platform/userFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace PortMap {
-
-namespace {
-
-QString configHome() {
-    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty()) return QString::fromLocal8Bit(xdg);
-    return QDir::homePath() + QStringLiteral("/.config");
-}
-
-}  // namespace
 
 QString defaultDevicePath(int portNumber) {
     if (portNumber < 0 || portNumber >= PortCount) return {};
@@ -28,7 +19,7 @@ bool overrideFolderIsExclusive() { return !qEnvironmentVariableIsEmpty("NIMBALO_
 
 QString overrideFolder() {
     if (overrideFolderIsExclusive()) return qEnvironmentVariable("NIMBALO_PORTS_DIR");
-    return configHome() + QStringLiteral("/Corvel/Nimbalo/ports");
+    return UserFolders::configHome() + QStringLiteral("/Corvel/Nimbalo/ports");
 }
 
 QString devicePath(int portNumber) {
