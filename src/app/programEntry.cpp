@@ -5,6 +5,7 @@
 #include "app/exceptionBox.h"
 #include "app/main.h"
 #include "display/gaugeDlg.h"
+#include "link/commsInit.h"
 #include "platform/programExit.h"
 
 TProgramEntry::TProgramEntry(QString moduleFileName, QStringList arguments)
@@ -12,6 +13,7 @@ TProgramEntry::TProgramEntry(QString moduleFileName, QStringList arguments)
 
 TProgramEntry::~TProgramEntry() {
     gaugeDialog.reset();
+    scanWindow.reset();
     mainWindow.reset();
 }
 
@@ -31,8 +33,10 @@ bool TProgramEntry::CreateWindows() {
     return false;
 }
 
-// The scan window is made here, between the main window and the gauge-range dialog.
-void TProgramEntry::CreateScanWindow() {}
+void TProgramEntry::CreateScanWindow() {
+    scanWindow = std::make_unique<TfrmCommsInit>(mainWindow.get());
+    frmCommsInit = scanWindow.get();
+}
 
 void TProgramEntry::CreateGaugeDialog() {
     gaugeDialog = std::make_unique<TfrmGaugeDlg>(mainWindow.get());

@@ -5,6 +5,7 @@
 #include <memory>
 
 class TFormMain;
+class TfrmCommsInit;
 class TfrmGaugeDlg;
 
 // The program's start and run: the windows made at start-up, in their order,
@@ -33,5 +34,6 @@ private:
     QStringList arguments;
     // Freed in the reverse order of their making.
     std::unique_ptr<TFormMain> mainWindow;
+    std::unique_ptr<TfrmCommsInit> scanWindow;
     std::unique_ptr<TfrmGaugeDlg> gaugeDialog;
 };

@@ -150,7 +150,11 @@ TfrmCommsInit::TfrmCommsInit(QWidget* owner)
     buTry->setEnabled(false);
 }
 
-TfrmCommsInit::~TfrmCommsInit() = default;
+TfrmCommsInit* frmCommsInit = nullptr;
+
+TfrmCommsInit::~TfrmCommsInit() {
+    if (frmCommsInit == this) frmCommsInit = nullptr;
+}
 
 int TfrmCommsInit::ShowModal() { return messages().execDialog(*this); }
 

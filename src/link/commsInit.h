@@ -104,3 +104,6 @@ private:
     Texts texts;
     bool scanDueForShow = false;
 };
+
+// The one scan window, made at start-up; null before it and after it is gone.
+extern TfrmCommsInit* frmCommsInit;

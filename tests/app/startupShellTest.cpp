@@ -17,6 +17,7 @@
 #include "app/mainServices.h"
 #include "display/gaugeDlg.h"
 #include "startupTestSupport.h"
+#include "link/commsInit.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ TEST_F(ShellStartup, MakesTheSharedWindowsInOrderAndShowsTheWelcomePage) {
     EXPECT_EQ(window->objectName(), QStringLiteral("FormMain"));
     ASSERT_NE(frmDebugWin, nullptr);
     EXPECT_EQ(frmDebugWin->parent(), window);
+    ASSERT_NE(frmCommsInit, nullptr);
+    EXPECT_EQ(frmCommsInit->parent(), window);
     ASSERT_NE(frmGaugeDlg, nullptr);
     EXPECT_EQ(frmGaugeDlg->parent(), window);
     EXPECT_NE(window->GetLanguage(), nullptr);
