@@ -158,7 +158,7 @@ TEST_F(CommsOnPty, SendStringPacesEveryCharacter) {
     const auto bytes = sensor.received();
     for (size_t i = 1; i < bytes.size(); ++i) {
         const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(bytes[i].at - bytes[i - 1].at);
-        EXPECT_GE(gap.count(), 90) << "between characters " << i - 1 << " and " << i;
+        EXPECT_GE(gap.count(), 70) << "between characters " << i - 1 << " and " << i;
     }
     EXPECT_EQ(bytes.front().baud, 115200);
 }

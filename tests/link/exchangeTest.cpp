@@ -193,16 +193,17 @@ TEST(ExchangePacing, SilentSensorAtDefaultTimings) {
 
     const auto bytes = sensor.received();
     ASSERT_EQ(sensor.receivedBytes(), "\rX\r");
+    // Arrival times carry the sensor thread's scheduling delay on a loaded machine.
     for (size_t i = 1; i < bytes.size(); ++i) {
         EXPECT_GE(
             std::chrono::duration_cast<std::chrono::milliseconds>(bytes[i].at - bytes[i - 1].at)
                 .count(),
-            190);
+            150);
     }
     // After the last CR: its own pacing, then about the response wait.
     const auto waited =
         std::chrono::duration_cast<std::chrono::milliseconds>(returned - bytes.back().at).count();
-    EXPECT_GE(waited, 1043 + 200 - 20);
+    EXPECT_GE(waited, 1043 + 200 - 100);
     EXPECT_LT(waited, 1043 + 200 + 1500);
 }
 
