@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
+#include <stdexcept>
 
+#include "app/exceptionBox.h"
 #include "platform/messageService.h"
 #include "widgets/corvelGauge.h"
 #include "widgets/gaugeFace.h"
@@ -36,10 +38,11 @@ bool parseLimit(const QString& text, double& value) {
     return true;
 }
 
+// A text that is no number fails like a conversion error reaching the event
+// loop: the program's exception box, and the dialog stays open.
 void refuseText(const QString& text) {
-    messages().showMessage(QStringLiteral("Error"),
-                           QStringLiteral("'%1' is not a valid floating point value").arg(text),
-                           MessageIcon::Critical);
+    const QString error = QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    ShowExceptionBox(std::invalid_argument(error.toStdString()));
 }
 
 }  // namespace

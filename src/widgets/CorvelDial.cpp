@@ -61,7 +61,8 @@ int TCorvelDial::UpdateDial() {
 }
 
 int TCorvelDial::DrawMinMaxMarkers(double minAngle, double maxAngle) {
-    if (!needleShown) return CORVEL_COMP_OK;
+    // Before Initialise the picture is the face still to be taken: leave it clean.
+    if (!needleShown || !Initialised()) return CORVEL_COMP_OK;
     // The pen turns silver; the brush keeps the needle's colour.
     SetPen(Silver);
     DrawMarker(minAngle);

@@ -18,6 +18,7 @@ public:
     // A non-finite angle is ignored.
     int SetNewAngle(double angle);
     int UpdateDial();
+    // Draws over the last DrawAngle; nothing while hidden or before Initialise.
     int DrawMinMaxMarkers(double minAngle, double maxAngle);
     int SetNewFace(const QImage& face);
     int EnableNeedle(bool enabled);

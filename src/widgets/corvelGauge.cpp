@@ -57,7 +57,8 @@ int TCorvelGauge::UpdateGauge() {
 }
 
 int TCorvelGauge::DrawMinMaxMarkers(double minLevel, double maxLevel) {
-    if (!levelShown) return CORVEL_COMP_OK;
+    // Before Initialise the picture is the face still to be taken: leave it clean.
+    if (!levelShown || !Initialised()) return CORVEL_COMP_OK;
     // The pen turns silver; the brush keeps the bar's colour.
     SetPen(Silver);
     DrawMarker(minLevel);
@@ -66,7 +67,7 @@ int TCorvelGauge::DrawMinMaxMarkers(double minLevel, double maxLevel) {
 }
 
 int TCorvelGauge::DrawExtraMarker(double markerLevel) {
-    if (!levelShown) return CORVEL_COMP_OK;
+    if (!levelShown || !Initialised()) return CORVEL_COMP_OK;
     SetPen(Silver);
     SetBrush(extraEnabled ? White : Gray);
     DrawMarker(markerLevel);

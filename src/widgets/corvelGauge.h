@@ -13,12 +13,14 @@ public:
     explicit TCorvelGauge(QWidget* owner = nullptr);
     ~TCorvelGauge() override;
 
+    // colour is 0xRRGGBB (a QRgb), not a BGR colour value: clRed is 0xFF0000.
     int Initialise(QPoint bottomLeft, QPoint topRight, double damping, double mass, QRgb colour,
                    double markerOffset, double markerWidth, double markerHalfHeight);
     int DrawBar();
     // A non-finite level is ignored.
     int SetNewHeight(double level);
     int UpdateGauge();
+    // Markers draw over the last DrawBar; nothing while hidden or before Initialise.
     int DrawMinMaxMarkers(double minLevel, double maxLevel);
     int DrawExtraMarker(double level);
     int EnableLevel(bool enabled);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/programTitle.h"
 #include "display/gaugeDlg.h"
 #include "fixtures/fakeServices.h"
 #include "widgets/corvelGauge.h"
@@ -112,7 +113,8 @@ struct Entry {
     const char* name;
     const char* min;
     const char* max;
-    const char* box;  // null when accepted
+    const char* caption;  // null: the program's exception box
+    const char* box;      // null when accepted
 };
 
 void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
@@ -132,7 +134,7 @@ TEST_P(SetCheck, AcceptsOnlyFiniteNumbersWithMinBelowMax) {
         EXPECT_EQ(range(), std::make_pair(QString(e.min).toDouble(), QString(e.max).toDouble()));
     } else {
         ASSERT_EQ(user_->boxes.size(), 1u);
-        EXPECT_EQ(user_->boxes[0].first, "Error");
+        EXPECT_EQ(user_->boxes[0].first, e.caption == nullptr ? ProgramName() : e.caption);
         EXPECT_EQ(user_->boxes[0].second, e.box);
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_NE(dlg.result(), QDialog::Accepted);
@@ -145,17 +147,17 @@ TEST_P(SetCheck, AcceptsOnlyFiniteNumbersWithMinBelowMax) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, SetCheck,
-    ::testing::Values(Entry{"Equal", "10", "10", "Max must be greater than Min"},
-                      Entry{"MinAboveMax", "20", "10", "Max must be greater than Min"},
-                      Entry{"NotANumber", "abc", "10", "'abc' is not a valid floating point value"},
-                      Entry{"Nan", "0", "nan", "'nan' is not a valid floating point value"},
-                      Entry{"Infinite", "-inf", "10", "'-inf' is not a valid floating point value"},
-                      Entry{"Empty", "0", "", "'' is not a valid floating point value"},
-                      Entry{"DecimalComma", "0", "10,5",
-                            "'10,5' is not a valid floating point value"},
-                      Entry{"JustAbove", "10", "10.001", nullptr},
-                      Entry{"Negative", "-35", "70", nullptr},
-                      Entry{"Exponent", "1e-3", "2.5E2", nullptr}),
+    ::testing::Values(
+        Entry{"Equal", "10", "10", "Error", "Max must be greater than Min"},
+        Entry{"MinAboveMax", "20", "10", "Error", "Max must be greater than Min"},
+        Entry{"NotANumber", "abc", "10", nullptr, "'abc' is not a valid floating point value"},
+        Entry{"Nan", "0", "nan", nullptr, "'nan' is not a valid floating point value"},
+        Entry{"Infinite", "-inf", "10", nullptr, "'-inf' is not a valid floating point value"},
+        Entry{"Empty", "0", "", nullptr, "'' is not a valid floating point value"},
+        Entry{"DecimalComma", "0", "10,5", nullptr, "'10,5' is not a valid floating point value"},
+        Entry{"JustAbove", "10", "10.001", nullptr, nullptr},
+        Entry{"Negative", "-35", "70", nullptr, nullptr},
+        Entry{"Exponent", "1e-3", "2.5E2", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
 
 TEST_F(GaugeDialog, CancelChangesNothing) {

@@ -89,6 +89,27 @@ TEST(CorvelCodes, FailedCallsBeforeInitialiseChangeNothing) {
     EXPECT_EQ(gauge.Level(), 0.5);
 }
 
+TEST(CorvelCodes, MarkersBeforeInitialiseLeaveTheFaceToBeTakenClean) {
+    TCorvelDial dial;
+    TCorvelGauge gauge;
+    dial.LoadPicture(plainFace(208, 208));
+    gauge.LoadPicture(plainFace(33, 209));
+    const QImage dialBefore = dial.Picture();
+    const QImage gaugeBefore = gauge.Picture();
+    dial.ShowNeedle(true);
+    gauge.ShowLevel(true);
+
+    SystemDebugCapture debug;
+    EXPECT_EQ(dial.DrawMinMaxMarkers(1.0, 2.0), 0);
+    EXPECT_EQ(gauge.DrawMinMaxMarkers(0.2, 0.8), 0);
+    EXPECT_EQ(gauge.DrawExtraMarker(0.5), 0);
+    EXPECT_TRUE(debug.lines().isEmpty());
+    initDial(dial);
+    initGauge(gauge);
+    EXPECT_EQ(dial.Face(), dialBefore);
+    EXPECT_EQ(gauge.Face(), gaugeBefore);
+}
+
 TEST(CorvelCodes, DialInitialisesOnceAndKeepsTheFirstSetUp) {
     TCorvelDial dial;
     dial.LoadPicture(plainFace(208, 208));

@@ -6,17 +6,13 @@
 #include <limits>
 
 #include "fixtures/fakeServices.h"
+#include "pixelProbe.h"
 #include "widgets/CorvelDial.h"
 #include "widgets/corvelMotion.h"
 
 namespace {
 
 constexpr QRgb FaceColour = 0x203040u;
-constexpr QRgb White = 0xFFFFFFu;
-constexpr QRgb Gray = 0x808080u;
-constexpr QRgb Silver = 0xC0C0C0u;
-
-QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
 // A 208 x 208 dial as the panels set it up, needle straight up at rest.
 class Dial : public ::testing::Test {

@@ -4,17 +4,13 @@
 #include <limits>
 
 #include "fixtures/fakeServices.h"
+#include "pixelProbe.h"
 #include "widgets/corvelGauge.h"
 #include "widgets/gaugeFace.h"
 
 namespace {
 
 constexpr QRgb Red = 0xFF0000u;
-constexpr QRgb White = 0xFFFFFFu;
-constexpr QRgb Gray = 0x808080u;
-constexpr QRgb Silver = 0xC0C0C0u;
-
-QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
 // The temperature panel's gauge: bar area (13, 196)-(16, 10), red, markers 5 px right.
 class Gauge : public ::testing::Test {
