@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
-#include <cmath>
 #include <exception>
 
 #include "app/debugWin.h"
 #include "app/mainServices.h"
 #include "app/reghandler.h"
 #include "config/corvelDeviceUnits.h"
+#include "config/decimalNumber.h"
 #include "data/reportingFormat.h"
 #include "link/interface.h"
 #include "link/resultCodes.h"
@@ -36,11 +35,9 @@ void step() {
 
 // Reads a limit of an analog input; false (value 0) when it is not a finite number.
 bool readLimit(const QString& text, double& value) {
-    bool ok = false;
-    const double parsed = QLocale::c().toDouble(text.trimmed(), &ok);
-    const bool good = ok && std::isfinite(parsed);
-    value = good ? parsed : 0.0;
-    return good;
+    const std::optional<double> parsed = parseDecimal(text);
+    value = parsed.value_or(0.0);
+    return parsed.has_value();
 }
 
 }  // namespace
