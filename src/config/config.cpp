@@ -144,22 +144,24 @@ void TFormConfig::LeaveAfterFailure() {
     }
 }
 
+// Asks for REPORT or UNITS: the answer without its key, whether it had one; false
+// when the sensor did not answer.
+bool TFormConfig::ReadFormatSetting(const QString& command, QString& answer, bool& keyed) {
+    sensorInterface_->SendCmdGetSingleResp(command, answer);
+    keyed = StripResponseKey(answer);
+    debugLine(answer);
+    step();
+    return answer != kUndefined;
+}
+
 // REPORT and UNITS; false when the sensor gave no answer to either.
 bool TFormConfig::ReadFormat() {
-    TfrmInterface& io = *sensorInterface_;
     QString reportAnswer;
-    io.SendCmdGetSingleResp(QStringLiteral("REPORT"), reportAnswer);
-    const bool reportKeyed = StripResponseKey(reportAnswer);
-    debugLine(reportAnswer);
-    step();
-    if (reportAnswer == kUndefined) return false;
-
     QString unitsAnswer;
-    io.SendCmdGetSingleResp(QStringLiteral("UNITS"), unitsAnswer);
-    const bool unitsKeyed = StripResponseKey(unitsAnswer);
-    debugLine(unitsAnswer);
-    step();
-    if (unitsAnswer == kUndefined) return false;
+    bool reportKeyed = false;
+    bool unitsKeyed = false;
+    if (!ReadFormatSetting(QStringLiteral("REPORT"), reportAnswer, reportKeyed)) return false;
+    if (!ReadFormatSetting(QStringLiteral("UNITS"), unitsAnswer, unitsKeyed)) return false;
 
     // An answer without a key is not a setting (e.g. "ILLEGAL COMMAND LINE").
     if (!reportKeyed || !unitsKeyed) {
