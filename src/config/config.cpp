@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
-#include <cmath>
 #include <exception>
 
 #include "app/debugWin.h"
 #include "app/mainServices.h"
 #include "app/reghandler.h"
 #include "config/corvelDeviceUnits.h"
+#include "config/decimalNumber.h"
 #include "data/reportingFormat.h"
 #include "link/interface.h"
 #include "link/resultCodes.h"
@@ -36,11 +35,9 @@ void step() {
 
 // Reads a limit of an analog input; false (value 0) when it is not a finite number.
 bool readLimit(const QString& text, double& value) {
-    bool ok = false;
-    const double parsed = QLocale::c().toDouble(text.trimmed(), &ok);
-    const bool good = ok && std::isfinite(parsed);
-    value = good ? parsed : 0.0;
-    return good;
+    const std::optional<double> parsed = parseDecimal(text);
+    value = parsed.value_or(0.0);
+    return parsed.has_value();
 }
 
 }  // namespace
@@ -147,22 +144,24 @@ void TFormConfig::LeaveAfterFailure() {
     }
 }
 
+// Asks for REPORT or UNITS: the answer without its key, whether it had one; false
+// when the sensor did not answer.
+bool TFormConfig::ReadFormatSetting(const QString& command, QString& answer, bool& keyed) {
+    sensorInterface_->SendCmdGetSingleResp(command, answer);
+    keyed = StripResponseKey(answer);
+    debugLine(answer);
+    step();
+    return answer != kUndefined;
+}
+
 // REPORT and UNITS; false when the sensor gave no answer to either.
 bool TFormConfig::ReadFormat() {
-    TfrmInterface& io = *sensorInterface_;
     QString reportAnswer;
-    io.SendCmdGetSingleResp(QStringLiteral("REPORT"), reportAnswer);
-    const bool reportKeyed = StripResponseKey(reportAnswer);
-    debugLine(reportAnswer);
-    step();
-    if (reportAnswer == kUndefined) return false;
-
     QString unitsAnswer;
-    io.SendCmdGetSingleResp(QStringLiteral("UNITS"), unitsAnswer);
-    const bool unitsKeyed = StripResponseKey(unitsAnswer);
-    debugLine(unitsAnswer);
-    step();
-    if (unitsAnswer == kUndefined) return false;
+    bool reportKeyed = false;
+    bool unitsKeyed = false;
+    if (!ReadFormatSetting(QStringLiteral("REPORT"), reportAnswer, reportKeyed)) return false;
+    if (!ReadFormatSetting(QStringLiteral("UNITS"), unitsAnswer, unitsKeyed)) return false;
 
     // An answer without a key is not a setting (e.g. "ILLEGAL COMMAND LINE").
     if (!reportKeyed || !unitsKeyed) {

@@ -113,6 +113,7 @@ private:
     }
     TRegistryHandler* registry() const;
     void LoadUnitsFile(const QString& path);
+    bool ReadFormatSetting(const QString& command, QString& answer, bool& keyed);
     bool ReadFormat();
     bool ReadConfiguration();
     void ReadSubst();

@@ -1,10 +1,10 @@
 #include "config/corvelDeviceUnits.h"
 
 #include "app/xmlBinding.h"
+#include "config/decimalNumber.h"
 
 #include <QFile>
 #include <QLocale>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -13,12 +13,9 @@ const QString kMeasurement = QStringLiteral("measurement");
 const QString kUnit = QStringLiteral("unit");
 
 double readNumber(QDomElement parent, const QString& name, bool* ok) {
-    bool parsed = false;
-    const double value =
-        QLocale::c().toDouble(XmlBinding::child(parent, name).text().trimmed(), &parsed);
-    const bool good = parsed && std::isfinite(value);
-    if (ok) *ok = good;
-    return good ? value : 0.0;
+    const std::optional<double> value = parseDecimal(XmlBinding::child(parent, name).text());
+    if (ok) *ok = value.has_value();
+    return value.value_or(0.0);
 }
 
 QString numberText(double value) {

@@ -169,6 +169,7 @@ TEST(UnitConversion, IntegerFactorsGiveExactRatios) {
 TEST(UnitConversion, UnusableFactorsOrOffsetsMakeTheUnitInvalid) {
     const QString bad[][2] = {
         {"0", "0"}, {"nan", "0"}, {"inf", "0"}, {"1", "-inf"}, {"", "0"}, {"abc", "0"}, {"1", "x"},
+        {"1,000", "0"}, {"1", "0,5"},  // a comma is no decimal separator, nor a digit group
     };
     for (const auto& pair : bad) {
         SCOPED_TRACE(pair[0].toStdString() + " / " + pair[1].toStdString());
