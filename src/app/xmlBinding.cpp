@@ -8,6 +8,32 @@
 
 #include "platform/keyValueStore.h"
 
+namespace {
+
+bool isXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// XML cannot hold most control characters, U+FFFE, U+FFFF or a lone surrogate;
+// written as they are, they would leave a file that no longer loads.
+QString withXmlCharsOnly(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+        } else if (!c.isSurrogate() && isXmlChar(c.unicode())) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 namespace XmlBinding {
 
 QDomDocument loadDocument(const QString& fileName) {
@@ -51,7 +77,7 @@ QString attribute(QDomElement& element, const QString& name) {
 }
 
 void setAttribute(QDomElement& element, const QString& name, const QString& value) {
-    element.setAttribute(name, value);
+    element.setAttribute(name, withXmlCharsOnly(value));
 }
 
 std::optional<QString> text(const QDomElement& element) {
@@ -63,8 +89,9 @@ std::optional<QString> text(const QDomElement& element) {
     return node.nodeValue();
 }
 
-bool setText(QDomElement& element, const QString& value) {
+bool setText(QDomElement& element, const QString& newText) {
     if (!text(element)) return false;
+    const QString value = withXmlCharsOnly(newText);
     while (!element.firstChild().isNull()) element.removeChild(element.firstChild());
     if (value.isEmpty()) return true;
     QDomDocument document = element.ownerDocument();

@@ -20,13 +20,14 @@ QDomElement child(QDomElement& parent, const QString& name);
 
 // The attribute's text, added empty when the element lacks it.
 QString attribute(QDomElement& element, const QString& name);
+// Sets the text, less any character that XML cannot hold.
 void setAttribute(QDomElement& element, const QString& name, const QString& value);
 
 // The element's text: empty without content; nothing when the content is anything
 // but one text or character-data node.
 std::optional<QString> text(const QDomElement& element);
-// Replaces the content by the text. False, with nothing changed, when the element
-// holds something other than text.
+// Replaces the content by the text, less any character that XML cannot hold. False,
+// with nothing changed, when the element holds something other than text.
 bool setText(QDomElement& element, const QString& value);
 
 // A whole number: decimal text of a 32-bit signed integer; blanks around it and a

@@ -164,6 +164,17 @@ TEST_F(DefaultSettings, EveryPanelEntryReadsItsPreset) {
             for (const Panel& p : panels) {
                 const QString m = QString::fromLatin1(p.measurement);
                 const std::string where = (input + u' ' + m).toStdString();
+                // Every entry a panel reads is there, also those holding only limits.
+                TXMLQVcategoryType section;
+                TXMLQVpanelType entry;
+                const bool sectionFound =
+                    kind.isEmpty() ? settings.FindCategory(
+                                         QStringLiteral("InternalSensorPanelSettings"), section)
+                                   : settings.FindCategoryInput(
+                                         kind == "AN" ? QStringLiteral("AnalogInputPanelSettings")
+                                                      : QStringLiteral("DigitalInputPanelSettings"),
+                                         input, section);
+                EXPECT_TRUE(sectionFound && settings.FindPanel(section, m, entry)) << where;
                 if (p.units) {
                     QString units = QStringLiteral("preset");
                     const bool read = kind.isEmpty() ? settings.GetInternalUnits(m, units)

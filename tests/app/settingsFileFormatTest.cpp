@@ -118,6 +118,30 @@ TEST_F(SettingsFileFormat, TextsSurviveWritingAndReading) {
     }
 }
 
+TEST_F(SettingsFileFormat, CharactersXmlCannotHoldAreDroppedSoTheFileStillLoads) {
+    struct Case {
+        QString written;
+        QString readBack;
+    };
+    const QChar emoji[] = {QChar(0xD83C), QChar(0xDF27)};
+    const Case cases[] = {
+        {QStringLiteral("a") + QChar(0x01) + QStringLiteral("b") + QChar(0x0C) + QChar(0x1F),
+         QStringLiteral("ab")},
+        {QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF) + QStringLiteral("y"),
+         QStringLiteral("xy")},
+        {QStringLiteral("lone") + QChar(0xD800) + QStringLiteral("!"), QStringLiteral("lone!")},
+        {QString(emoji, 2) + QStringLiteral("\t"), QString(emoji, 2) + QStringLiteral("\t")},
+    };
+    for (const Case& c : cases) {
+        auto root = load(settingsXml("<QVcategory name=\"Logging\"/>"));
+        ASSERT_TRUE(root.Get_Item(0).Set_QVuserHeader(c.written));
+        root.Get_Item(0).Set_name(QStringLiteral("Logging") + QChar(0x02));
+        auto reloaded = load(root.XmlText().toUtf8());
+        EXPECT_EQ(reloaded.Get_Item(0).Get_QVuserHeader(), c.readBack);
+        EXPECT_EQ(reloaded.Get_Item(0).Get_name(), QStringLiteral("Logging"));
+    }
+}
+
 TEST_F(SettingsFileFormat, XmlTextStartsWithTheRootStartTag) {
     auto root =
         load("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
