@@ -15,6 +15,7 @@
 #include "app/guiSettings.h"
 #include "app/lang.h"
 #include "app/mainServices.h"
+#include "link/resultCodes.h"
 #include "platform/messageService.h"
 
 namespace {
@@ -81,6 +82,11 @@ TFormLogging::TFormLogging(QWidget* owner, TLanguage* language, TRegistryHandler
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonCancel->setGeometry(198, 420, 90, 30);
 
+    // Enter in an edit presses no button (it would open Browse or close the dialog).
+    for (QPushButton* button : {ButtonSelectSaveLocation, ButtonOk, ButtonCancel}) {
+        button->setAutoDefault(false);
+    }
+
     connect(ButtonOk, &QPushButton::clicked, this, &TFormLogging::ButtonOkClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &TFormLogging::ButtonCancelClick);
     connect(ButtonSelectSaveLocation, &QPushButton::clicked, this,
@@ -137,8 +143,12 @@ void TFormLogging::writeSettings() {
 }
 
 int TFormLogging::WriteLogLine(const QString& line) {
-    // The line came in as bytes (Latin-1); it goes out as the same bytes.
-    return writer_.write(line.toLatin1());
+    try {
+        // The line came in as bytes (Latin-1); it goes out as the same bytes.
+        return writer_.write(line.toLatin1());
+    } catch (...) {
+        return ERR_LOG_WRITE_FAILED;
+    }
 }
 
 bool TFormLogging::LogFileExists(const QString& path) { return LogFileWriter::logFileExists(path); }
@@ -167,8 +177,11 @@ void TFormLogging::ButtonOkClick() {
     LogOptions options = writer_.options();
     options.path = EditLogLocation->text();
     options.header = MemoLogfileHeader->toPlainText();
+    // Digits only: "1,000" is no whole number here.
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
     bool whole = false;
-    options.entriesPerFile = QLocale::c().toInt(EditEntriesPerFile->text().trimmed(), &whole);
+    options.entriesPerFile = plain.toInt(EditEntriesPerFile->text().trimmed(), &whole);
     if (!whole) options.entriesPerFile = EntriesWhenNotANumber;
     if (options.entriesPerFile > MaxEntriesPerFile) {
         options.entriesPerFile = MaxEntriesPerFile;

@@ -2,13 +2,12 @@
 
 #include <QEvent>
 #include <QTimer>
-#include <exception>
 
+#include "app/exceptionBox.h"
 #include "data/logging.h"
 #include "data/reportingFormat.h"
 #include "link/interface.h"
 #include "link/resultCodes.h"
-#include "platform/messageService.h"
 #include "platform/windowMessages.h"
 
 TfrmSensorValues::TfrmSensorValues(QObject* owner, TfrmInterface* commandLayer,
@@ -30,13 +29,13 @@ TfrmSensorValues::~TfrmSensorValues() = default;
 
 bool TfrmSensorValues::event(QEvent* event) {
     if (event->type() != WM_LINE_RECEIVED) return QObject::event(event);
-    lineReceived();
+    ProcessRx();
     return true;
 }
 
 // A pass never nests: an announcement that arrives while one runs (a box shown
 // from it runs the event loop) is served right after it, in order.
-void TfrmSensorValues::lineReceived() {
+void TfrmSensorValues::ProcessRx() {
     if (inPass_) {
         ++deferredPasses_;
         return;
@@ -45,23 +44,14 @@ void TfrmSensorValues::lineReceived() {
     int passes = 1;
     while (passes > 0) {
         --passes;
-        try {
-            ProcessRx();
-        } catch (const std::exception& e) {
-            messages().showMessage(QStringLiteral("Error"), QString::fromLocal8Bit(e.what()),
-                                   MessageIcon::Critical);
-        } catch (...) {
-            messages().showMessage(QStringLiteral("Error"),
-                                   QStringLiteral("Unknown error while reading a data line."),
-                                   MessageIcon::Critical);
-        }
+        RunGuarded([this] { takeQueuedLines(); });
         passes += deferredPasses_;
         deferredPasses_ = 0;
     }
     inPass_ = false;
 }
 
-void TfrmSensorValues::ProcessRx() {
+void TfrmSensorValues::takeQueuedLines() {
     if (!commandLayer_) return;
     for (;;) {
         int count = 0;

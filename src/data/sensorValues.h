@@ -53,6 +53,7 @@ public:
 
     // One pass over the queued lines: each is tested, counted, logged and parsed,
     // in queue order; a line that fails its test is dropped and ends the pass.
+    // Called while a pass runs, it runs one more pass after that one.
     void ProcessRx();
     // 0, ERR_BAD_REP_FORMAT_HANDLE or ERR_REPORT_FIELD_COUNT.
     int ParseLine(const QString& line);
@@ -118,7 +119,7 @@ private:
     int read(ReportField field, double& value) const { return values_.number(field, value); }
     int read(ReportField field, bool& value) const { return values_.yesNo(field, value); }
     int read(ReportField field, QString& value) const { return values_.text(field, value); }
-    void lineReceived();
+    void takeQueuedLines();
 
     TfrmInterface* commandLayer_;
     TfrmReportingFormat* format_;

@@ -124,6 +124,7 @@ TEST_F(LoggingDialog, EntriesPerFileAreClampedOrDefaulted) {
     const Case cases[] = {
         {"70000", 65536, true}, {"65536", 65536, false}, {"text", 3600, false},
         {"", 3600, false},      {"0", 0, false},         {"-5", -5, false},
+        {"1,000", 3600, false}, {" 120 ", 120, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -177,6 +178,20 @@ TEST_F(LoggingDialog, BrowseSetsThePathAtOnce) {
     dialog->ButtonCancelClick();
     EXPECT_EQ(dialog->Options().path, chosen);
     EXPECT_EQ(stored().path, QStringLiteral("\\Nimbalo.log"));
+}
+
+TEST_F(LoggingDialog, EnterInAnEditPressesNoButton) {
+    auto dialog = makeDialog();
+    dialog->show();
+    for (QLineEdit* edit : {dialog->EditLogLocation, dialog->EditEntriesPerFile}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(edit, &enter);
+        EXPECT_TRUE(boxes->shown.empty());  // no file dialog
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    dialog->hide();
 }
 
 TEST_F(LoggingDialog, RotationBoxEnablesTheEntriesEdit) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTimer>
 #include <stdexcept>
+#include <utility>
 
 #include "data/logFileWriter.h"
 #include "data/logging.h"
@@ -208,24 +209,36 @@ TEST_F(Passes, EveryReaderOfADigitalInputSeesTheLinesCount) {
 }
 
 TEST_F(Passes, AnAnnouncementDuringAPassRunsAfterIt) {
-    auto store = makeStore(&lines);
-    lines.lines = {queued(Payload1), badChecksum(Payload2), queued(Payload2)};
-    bool announced = false;
-    lines.onPop = [&](const QString&) {
-        if (announced) return;
-        announced = true;
-        // The receive thread announces the next line while the pass runs.
-        QCoreApplication::postEvent(store.get(), new QEvent(WM_LINE_RECEIVED));
-        QCoreApplication::processEvents();
+    // The receive thread announces the next line while the pass runs, or a
+    // caller asks for a pass directly.
+    const std::pair<const char*, std::function<void(TfrmSensorValues&)>> entries[] = {
+        {"announced",
+         [](TfrmSensorValues& store) {
+             QCoreApplication::postEvent(&store, new QEvent(WM_LINE_RECEIVED));
+             QCoreApplication::processEvents();
+         }},
+        {"called", [](TfrmSensorValues& store) { store.ProcessRx(); }},
     };
-    announce(store.get());
-    EXPECT_FALSE(lines.nestedPass);
-    // The first pass ended at the bad line; the announcement that came during it
-    // took the line behind.
-    EXPECT_EQ(store->GetLineNumber(), 2);
-    EXPECT_EQ(directionOf(*store), 90);
-    EXPECT_TRUE(lines.lines.empty());
-    EXPECT_FALSE(store->IsProcessing());
+    for (const auto& [name, enter] : entries) {
+        SCOPED_TRACE(name);
+        auto store = makeStore(&lines);
+        lines.nestedPass = false;
+        lines.lines = {queued(Payload1), badChecksum(Payload2), queued(Payload2)};
+        bool entered = false;
+        lines.onPop = [&](const QString&) {
+            if (entered) return;
+            entered = true;
+            enter(*store);
+        };
+        announce(store.get());
+        EXPECT_FALSE(lines.nestedPass);
+        // The first pass ended at the bad line; the pass asked for during it
+        // took the line behind.
+        EXPECT_EQ(store->GetLineNumber(), 2);
+        EXPECT_EQ(directionOf(*store), 90);
+        EXPECT_TRUE(lines.lines.empty());
+        EXPECT_FALSE(store->IsProcessing());
+    }
 }
 
 TEST_F(Passes, AnErrorInAPassIsShownAndTheNextPassRuns) {
