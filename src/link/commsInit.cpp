@@ -15,11 +15,13 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <exception>
+#include <stdexcept>
 
+#include "app/exceptionBox.h"
 #include "app/guiSettings.h"
 #include "app/lang.h"
 #include "app/mainServices.h"
+#include "app/programTitle.h"
 #include "link/portScanner.h"
 #include "platform/messageService.h"
 #include "platform/serialPort.h"
@@ -34,20 +36,6 @@ TfrmGuiSettings* settings() { return FormMain ? FormMain->GetSettings() : nullpt
 QString translate(const QString& key) {
     const TLanguage* language = FormMain ? FormMain->GetLanguage() : nullptr;
     return language ? language->Translate(key) : key;
-}
-
-// No exception may leave an event handler: show it as the toolkit would have.
-template <typename Action>
-void guarded(Action&& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        messages().showMessage(QStringLiteral("Error"), QString::fromLocal8Bit(e.what()),
-                               MessageIcon::Critical);
-    } catch (...) {
-        messages().showMessage(QStringLiteral("Error"), QStringLiteral("Unknown error"),
-                               MessageIcon::Critical);
-    }
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name) {
@@ -65,7 +53,7 @@ TfrmCommsInit::TfrmCommsInit(QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       scanner(new PortScanner(this)) {
     setObjectName(QStringLiteral("frmCommsInit"));
-    setWindowTitle(QStringLiteral("Nimbalo ") + QStringLiteral(NIMBALO_VERSION));
+    setWindowTitle(ProgramTitle());
     setModal(true);
     resize(ClientWidth, ClientHeight);
 
@@ -205,7 +193,7 @@ void TfrmCommsInit::FormShow() {
 void TfrmCommsInit::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    guarded([this] { FormShow(); });
+    RunGuarded([this] { FormShow(); });
     // Once per showing, after the window is up: Qt activates windows far too
     // often for activation to start a scan.
     scanDueForShow = true;
@@ -219,7 +207,7 @@ void TfrmCommsInit::ScanOnShow() {
 }
 
 void TfrmCommsInit::StartScan() {
-    guarded([this] { RunScan(); });
+    RunGuarded([this] { RunScan(); });
 }
 
 void TfrmCommsInit::RunScan() {
@@ -268,7 +256,7 @@ void TfrmCommsInit::buScanClick() {
 }
 
 void TfrmCommsInit::buTryClick() {
-    guarded([this] { RunManualTry(); });
+    RunGuarded([this] { RunManualTry(); });
 }
 
 void TfrmCommsInit::RunManualTry() {
@@ -279,12 +267,11 @@ void TfrmCommsInit::RunManualTry() {
 
     bool isNumber = false;
     const int number = edComPort->text().trimmed().toInt(&isNumber);
+    // Reported like any other exception that reaches a handler.
     if (!isNumber) {
-        messages().showMessage(
-            QStringLiteral("Error"),
-            QStringLiteral("'%1' is not a valid integer value").arg(edComPort->text()),
-            MessageIcon::Critical);
-        return;
+        throw std::invalid_argument(QStringLiteral("'%1' is not a valid integer value")
+                                        .arg(edComPort->text())
+                                        .toStdString());
     }
     const int portIndex = number - 1;
     const int baudIndex = cbBaud->currentIndex();
@@ -315,6 +302,7 @@ void TfrmCommsInit::RunManualTry() {
             Memo2->appendPlainText(texts.noSensorFound);
             break;
         case PortScanner::ManualOutcome::Recorded:
+        case PortScanner::ManualOutcome::Busy:
             break;
     }
     if (!scanner->Results().empty()) close();
@@ -352,7 +340,9 @@ void TfrmCommsInit::closeEvent(QCloseEvent* event) {
 
 void TfrmCommsInit::done(int result) {
     if (!FormCloseQuery()) return;
-    guarded([this] { FormClose(); });
+    // A close still pending from the last scan must not hit the next showing.
+    tmrClose->stop();
+    RunGuarded([this] { FormClose(); });
     QDialog::done(result);
 }
 

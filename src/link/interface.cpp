@@ -71,8 +71,9 @@ int TfrmInterface::SendCmdGetSingleResp(const QString& command, QString& respons
 bool TfrmInterface::SendCmdWithRetries(const QString& command, const QString& expected,
                                        QString& response, int retries, bool appendCR) {
     // A negative retry count means no retry: the command still goes out once.
-    const int attempts = qMax(retries, 0) + 1;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    // Counted wide so that the largest stored count cannot overflow.
+    const qint64 attempts = qint64(qMax(retries, 0)) + 1;
+    for (qint64 attempt = 0; attempt < attempts; ++attempt) {
         debugLine(QStringLiteral("Retry Sending: ") + command + QStringLiteral("..."));
         if (comms) {
             comms->SendCmdGetSingleResp(command, response, appendCR);

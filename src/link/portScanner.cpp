@@ -34,11 +34,6 @@ QString translate(const QString& key) {
     return language ? language->Translate(key) : key;
 }
 
-QString baudTextOf(int baudIndex) {
-    if (baudIndex < 0 || baudIndex >= TComms::BaudCount) return QString();
-    return QString::number(SerialPort::BaudRates[baudIndex]);
-}
-
 }  // namespace
 
 class PortScanner::BusyScope {
@@ -53,6 +48,18 @@ public:
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    PortScanner& scanner_;
+};
+
+// The channel and command layer of a scan or a try, gone whatever way it ends.
+class PortScanner::SessionScope {
+public:
+    explicit SessionScope(PortScanner& scanner) : scanner_(scanner) { scanner_.BeginSession(); }
+    ~SessionScope() { scanner_.EndSession(); }
+    SessionScope(const SessionScope&) = delete;
+    SessionScope& operator=(const SessionScope&) = delete;
 
 private:
     PortScanner& scanner_;
@@ -101,26 +108,24 @@ void PortScanner::EndSession() {
 }
 
 void PortScanner::Scan() {
+    // Reached from a wait of a running scan or try, a second one would pull
+    // the channel from under it.
+    if (busy) return;
     BusyScope busyScope(*this, true);
     results.clear();
     abortRequested = false;
     notScannedText = translate(QStringLiteral("NOT_SCANNED"));
     noSensorFoundText = translate(QStringLiteral("NO_SENSOR_FOUND"));
 
-    BeginSession();
-    // The channel and command layer go with the scan, whatever way it ends.
-    struct SessionEnd {
-        PortScanner& scanner;
-        ~SessionEnd() { scanner.EndSession(); }
-    } sessionEnd{*this};
-
-    ports.clear();
-    comms->EnumeratePorts(ports);
-    statuses = QStringList();
-    for (qsizetype i = 0; i < ports.size(); ++i) statuses.append(notScannedText);
-    emit portListChanged();
-    ScanPorts();
-    EndSession();
+    {
+        SessionScope session(*this);
+        ports.clear();
+        comms->EnumeratePorts(ports);
+        statuses = QStringList();
+        for (qsizetype i = 0; i < ports.size(); ++i) statuses.append(notScannedText);
+        emit portListChanged();
+        ScanPorts();
+    }
     emit scanFinished();
 }
 
@@ -210,7 +215,7 @@ bool PortScanner::FindSensorAtBaud(aDeviceCommsInfo& record, int baudIndex) {
         if (!WaitForData()) return false;
         record.baudIndex = baudIndex;
         record.identity = QStringLiteral("UNKNOWN_DEVICE");
-        record.baudText = baudTextOf(baudIndex);
+        comms->GetBaudString(baudIndex, record.baudText);
         record.mode = MODE_RECEIVING;
         return true;
     }
@@ -218,7 +223,7 @@ bool PortScanner::FindSensorAtBaud(aDeviceCommsInfo& record, int baudIndex) {
     if (iface->QueryUnit(identity) != ERR_NONE) return false;
     record.baudIndex = baudIndex;
     record.identity = identity;
-    record.baudText = baudTextOf(baudIndex);
+    comms->GetBaudString(baudIndex, record.baudText);
     record.mode = MODE_CONNECTED;
     return true;
 }
@@ -259,17 +264,13 @@ void PortScanner::OnLineReceived() {
 }
 
 PortScanner::ManualOutcome PortScanner::TryManual(int portIndex, int baudIndex) {
+    if (busy) return ManualOutcome::Busy;
     BusyScope busyScope(*this, false);
     results.clear();
     if (portIndex < 0) return ManualOutcome::InvalidPort;
     if (baudIndex < 0 || baudIndex >= TComms::BaudCount) return ManualOutcome::NotFound;
 
-    BeginSession();
-    struct SessionEnd {
-        PortScanner& scanner;
-        ~SessionEnd() { scanner.EndSession(); }
-    } sessionEnd{*this};
-
+    SessionScope session(*this);
     if (!OpenPort(portIndex)) return ManualOutcome::FailedToOpen;
     aDeviceCommsInfo record;
     record.portIndex = portIndex;
@@ -277,7 +278,7 @@ PortScanner::ManualOutcome PortScanner::TryManual(int portIndex, int baudIndex) 
     if (receiveOnly()) {
         record.baudIndex = baudIndex;
         record.identity = QStringLiteral("Unknown");
-        record.baudText = baudTextOf(baudIndex);
+        comms->GetBaudString(baudIndex, record.baudText);
         record.mode = MODE_RECEIVING;
         outcome = ManualOutcome::Recorded;
     } else {

@@ -33,6 +33,7 @@ public:
         Found,         // the sensor answered the identity query
         NotFound,      // no answer at that rate
         Recorded,      // receive-only: port and rate taken without listening
+        Busy,          // a scan or another try is under way: nothing done
     };
 
     explicit PortScanner(QObject* owner = nullptr);
@@ -91,6 +92,7 @@ protected:
 
 private:
     class BusyScope;
+    class SessionScope;
 
     void ScanPorts();
     void tmrTimeoutTimer();

@@ -90,6 +90,22 @@ TEST_P(SetupModeExchange, MultipleLinesWithOnlyBlankAnswerGiveNoResponse) {
 INSTANTIATE_TEST_SUITE_P(Echo, SetupModeExchange, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
 
+// "*" and the identity query never count an echo: the first line is the answer.
+TEST_F(SensorLink, StarCommandExpectsOneLineEvenWithEcho) {
+    SystemDebugCapture debug;
+    sensor.setIdentity(Identity);
+    sensor.setSetupMode(true);
+    sensor.setEcho(true);
+    QString response;
+    EXPECT_EQ(comms.SendCmdGetSingleResp("*", response, true), ERR_NONE);
+    EXPECT_FALSE(comms.echoExpected);
+    // The echo and the answer may both be in by the first count.
+    const QStringList counts = debug.lines().filter("Got ");
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_TRUE(counts.front().endsWith(", expected 1.")) << counts.front().toStdString();
+    EXPECT_EQ(response, "*");
+}
+
 TEST_F(SensorLink, SilentSensorGivesLineCountAndNoResponse) {
     sensor.setIdentity(Identity);
     sensor.setSilent(true);

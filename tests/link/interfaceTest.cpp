@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "fixtures/fakeServices.h"
 #include "linkFixture.h"
 
@@ -99,6 +101,14 @@ TEST_F(SensorLink, RetriesFollowTheCountAndANegativeCountStillQueriesOnce) {
         EXPECT_EQ(iface.QueryUnit(identity), ERR_QUERY_FAILED);
         EXPECT_EQ(sensor.identityQueries(), 1) << retries;
     }
+}
+
+TEST_F(SensorLink, LargestStoredRetryCountStillQueries) {
+    sensor.setIdentity(Identity);
+    iface.retries = std::numeric_limits<std::int32_t>::max();
+    QString identity;
+    EXPECT_EQ(iface.QueryUnit(identity), ERR_NONE);
+    EXPECT_EQ(sensor.identityQueries(), 1);
 }
 
 TEST_F(SensorLink, QueryUnitWithIdButNoBracketsFails) {

@@ -125,11 +125,12 @@ TEST_F(ManualTry, PortThatDoesNotOpenSaysSo) {
     EXPECT_TRUE(window.isVisible());
 }
 
+// Shown as any exception that reaches a handler: its text under the program's name.
 TEST_F(ManualTry, PortThatIsNotANumberIsRefusedWithABox) {
     SimSensor& sensor = sensorOn(1);
     tryPort("COM1", Baud9600);
     ASSERT_EQ(messageService->shown.size(), 1u);
-    EXPECT_EQ(messageService->shown[0].caption, "Error");
+    EXPECT_EQ(messageService->shown[0].caption, "Nimbalo");
     EXPECT_EQ(messageService->shown[0].text, "'COM1' is not a valid integer value");
     EXPECT_TRUE(sensor.baudHistory().empty());
     EXPECT_TRUE(window.isVisible());

@@ -89,6 +89,25 @@ TEST_F(ScanFind, PortThatDoesNotOpenStaysNotScanned) {
     EXPECT_TRUE(scanner.Results().empty());
 }
 
+// A scan or try asked for from inside a running scan's wait does nothing, and
+// the running scan goes on with its channel.
+TEST_F(ScanFind, NestedScanOrTryDuringAScanIsRefused) {
+    sensorOn(1).setIdentity(Identity);
+    PortScanner scanner;
+    int nested = 0;
+    PortScanner::ManualOutcome tryOutcome = PortScanner::ManualOutcome::NotFound;
+    QObject::connect(&scanner, &PortScanner::baudTryStarted, [&](int tryNumber) {
+        if (tryNumber != 0 || nested++ > 0) return;
+        scanner.Scan();
+        tryOutcome = scanner.TryManual(0, Baud9600);
+    });
+    scanner.Scan();
+    EXPECT_EQ(tryOutcome, PortScanner::ManualOutcome::Busy);
+    ASSERT_EQ(scanner.Results().size(), 1u);
+    EXPECT_EQ(scanner.Results().front().identity, IdentityWithoutPrefix);
+    EXPECT_FALSE(scanner.IsBusy());
+}
+
 // One try at one rate on an open port, in data mode.
 class DataWait : public ScanFixture {
 protected:

@@ -193,6 +193,16 @@ TEST_F(ScanWindow, ConnectToFirstStopsAtTheFirstFindAndClosesAboutASecondLater) 
     EXPECT_GE(sinceScanEnd.elapsed(), 900);
 }
 
+TEST_F(ScanWindow, ClosingBeforeTheDelayCancelsThePendingClose) {
+    mainWindow.connectToFirst = true;
+    sensorOn(1).setIdentity(Identity);
+    showAndWaitForScan();
+    ASSERT_TRUE(window.tmrClose->isActive());
+    window.buClose->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.tmrClose->isActive());
+}
+
 // Receive-only, silent sensors on COM1 and COM2; the third rate on COM1 is 9600.
 TEST_F(ScanWindow, AbortDuringABaudTryEndsTheScanAndVisitsNoFurtherPort) {
     ScanSettings s;
