@@ -4,6 +4,7 @@
 #include "app/mainServices.h"
 #include "platform/messageService.h"
 #include "platform/systemDebug.h"
+#include "app/textPieces.h"
 
 namespace {
 
@@ -27,14 +28,7 @@ const QList<TDeviceIdentity::DeviceType>& TDeviceIdentity::DeviceTypes() {
 }
 
 void TDeviceIdentity::SplitString(QStringList& list, const QString& text, QChar delimiter) {
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype at = text.indexOf(delimiter, start);
-        if (at < 0) break;
-        list.append(text.mid(start, at - start));
-        start = at + 1;
-    }
-    if (start < text.size()) list.append(text.mid(start));
+    AppendPieces(list, text, delimiter);
 }
 
 bool TDeviceIdentity::ValidateDeviceIdent(const QString& identity, QString& message) {

@@ -14,6 +14,7 @@
 #include "link/resultCodes.h"
 #include "platform/messageService.h"
 #include "platform/programExit.h"
+#include "app/textPieces.h"
 
 namespace {
 
@@ -365,16 +366,7 @@ bool TFormConfig::StripResponseKey(QString& text) {
 }
 
 void TFormConfig::SplitString(QStringList& list, const QString& text, QChar separator) {
-    QString piece;
-    for (const QChar c : text) {
-        if (c == separator) {
-            list.append(piece);
-            piece.clear();
-        } else {
-            piece.append(c);
-        }
-    }
-    if (!piece.isEmpty()) list.append(piece);
+    AppendPieces(list, text, separator);
 }
 
 QString TFormConfig::ReplaceFields(const QString& text, const QStringList& names, QChar separator,
