@@ -360,7 +360,6 @@ bool TFormMain::Initialise() {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    setWindowTitle(ProgramTitle());
 
     settings->GetConnectToFirstSensor(connectToFirst);
     settings->GetReceiveOnly(receiveOnly);

@@ -37,8 +37,9 @@ enum RxServiceMode : std::int32_t {
 // line are guarded by the channel's line lock.
 class TRxThread {
 public:
-    TRxThread(SerialPort& port, std::mutex& lineLock, const std::atomic<unsigned>& discardGeneration,
-              QObject* notifyWindow, RxServiceMode initialMode = RX_MODE_DATA);
+    TRxThread(SerialPort& port, std::mutex& lineLock,
+              const std::atomic<unsigned>& discardGeneration, QObject* notifyWindow,
+              RxServiceMode initialMode = RX_MODE_DATA);
     ~TRxThread();
     TRxThread(const TRxThread&) = delete;
     TRxThread& operator=(const TRxThread&) = delete;

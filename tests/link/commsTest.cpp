@@ -311,7 +311,9 @@ int initCom3(TComms& comms, int baudIndex, int dataBits = 8) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, CommsDebugText,
     ::testing::Values(
-        DebugTextCase{"InitOpens", [](TComms& c) { return initCom3(c, 6); }, ERR_NONE,
+        DebugTextCase{"InitOpens",
+                      [](TComms& c) { return initCom3(c, 6); },
+                      ERR_NONE,
                       {"TComms::Init", "SetBaud  = 19200"}},
         DebugTextCase{"InitOfUnmappedPort",
                       [](TComms& c) { return c.Init(4, nullptr, 0); },
@@ -321,13 +323,16 @@ INSTANTIATE_TEST_SUITE_P(
                       [](TComms& c) { return c.Init(3, nullptr, 0); },
                       ERR_PORT_NOT_OPEN,
                       {"TComms::Init", "SioReset Error."}},
-        DebugTextCase{"InitWithBadLineParams", [](TComms& c) { return initCom3(c, 6, 9); },
-                      ERR_INVALID_PORT_PARAMS, {"TComms::Init", "SioParms Error."}},
-        DebugTextCase{"InitWithBadBaudIndex", [](TComms& c) { return initCom3(c, 10); },
+        DebugTextCase{"InitWithBadLineParams",
+                      [](TComms& c) { return initCom3(c, 6, 9); },
+                      ERR_INVALID_PORT_PARAMS,
+                      {"TComms::Init", "SioParms Error."}},
+        DebugTextCase{"InitWithBadBaudIndex",
+                      [](TComms& c) { return initCom3(c, 10); },
                       ERR_SET_BAUD_FAILED,
                       {"TComms::Init", "SetBaud  = 10", "SioBaud Error.", "SetBaud Error"}},
-        DebugTextCase{"SetBaudWithoutPort", [](TComms& c) { return c.SetBaud(6); },
-                      ERR_PORT_NOT_OPEN, {}},
+        DebugTextCase{
+            "SetBaudWithoutPort", [](TComms& c) { return c.SetBaud(6); }, ERR_PORT_NOT_OPEN, {}},
         DebugTextCase{"SetBaudOutsideTheTable",
                       [](TComms& c) {
                           initCom3(c, 6);
@@ -335,22 +340,26 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       ERR_SET_BAUD_FAILED,
                       {"TComms::Init", "SetBaud  = 19200", "SetBaud  = -1", "SioBaud Error."}},
-        DebugTextCase{"ReleaseWithoutPort", [](TComms& c) { return c.ReleasePort(); }, ERR_NONE,
-                      {"Releasing port"}},
-        DebugTextCase{"StartAndStopTheService",
-                      [](TComms& c) {
-                          initCom3(c, 6);
-                          const int started = c.StartRxService(nullptr);
-                          const int again = c.StartRxService(nullptr);
-                          const int stopped = c.StopRxService();
-                          return started | again | stopped | c.StopRxService();
-                      },
+        DebugTextCase{"ReleaseWithoutPort",
+                      [](TComms& c) { return c.ReleasePort(); },
                       ERR_NONE,
-                      {"TComms::Init", "SetBaud  = 19200",
-                       "TComms::StartRxService called. Creating rxThread.",
-                       "Thread already running",
-                       "TComms::StopRxService called. Terminating rxThread."}}),
-    [](const ::testing::TestParamInfo<DebugTextCase>& info) { return std::string(info.param.name); });
+                      {"Releasing port"}},
+        DebugTextCase{
+            "StartAndStopTheService",
+            [](TComms& c) {
+                initCom3(c, 6);
+                const int started = c.StartRxService(nullptr);
+                const int again = c.StartRxService(nullptr);
+                const int stopped = c.StopRxService();
+                return started | again | stopped | c.StopRxService();
+            },
+            ERR_NONE,
+            {"TComms::Init", "SetBaud  = 19200",
+             "TComms::StartRxService called. Creating rxThread.", "Thread already running",
+             "TComms::StopRxService called. Terminating rxThread."}}),
+    [](const ::testing::TestParamInfo<DebugTextCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(CommsOnPty, ServiceStartedInCommandModeAnnouncesNothing) {
     LineEventCounter window;
