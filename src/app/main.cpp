@@ -162,6 +162,9 @@ TFormMain::TFormMain(const QString& moduleFileName, const QStringList& arguments
 }
 
 TFormMain::~TFormMain() {
+    // What the main window owns goes first, while the shared objects it may still
+    // use are there: the main window is the last to go.
+    while (!children().isEmpty()) delete children().constFirst();
     if (FormMain == this) FormMain = nullptr;
 }
 
@@ -357,7 +360,6 @@ bool TFormMain::Initialise() {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    setWindowTitle(ProgramTitle());
 
     settings->GetConnectToFirstSensor(connectToFirst);
     settings->GetReceiveOnly(receiveOnly);

@@ -7,7 +7,7 @@
 // The main window's pictures, drawn here so the program ships no artwork of others.
 
 // The colours of the main window: buttons, and the dark panels and footer.
-inline const QColor MainButtonColour(0, 188, 213);
+inline const QColor MainButtonColour(0, 189, 213);
 inline const QColor MainPanelColour(54, 54, 54);
 
 // The product's logo: a cloud with the sun behind it and the name, on a transparent ground.

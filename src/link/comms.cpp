@@ -23,8 +23,10 @@ int clampTiming(int ms) { return qBound(0, ms, TComms::MaxTimingMs); }
 // ---------------------------------------------------------------- TRxThread
 
 TRxThread::TRxThread(SerialPort& port, std::mutex& lineLock,
-                     const std::atomic<unsigned>& discardGeneration, QObject* notifyWindow)
-    : notifyWindow(notifyWindow),
+                     const std::atomic<unsigned>& discardGeneration, QObject* notifyWindow,
+                     RxServiceMode initialMode)
+    : rxServiceMode(initialMode),
+      notifyWindow(notifyWindow),
       port_(port),
       lineLock_(lineLock),
       discardGeneration_(discardGeneration) {}
@@ -237,7 +239,7 @@ int TComms::GetBaudList(QStringList& list) const {
     return ERR_NONE;
 }
 
-int TComms::StartRxService(QObject* notifyWindow) {
+int TComms::StartRxService(QObject* notifyWindow, RxServiceMode initialMode) {
     if (rxThread) {
         debugLine(QStringLiteral("Thread already running"));
         return ERR_NONE;
@@ -246,7 +248,7 @@ int TComms::StartRxService(QObject* notifyWindow) {
     try {
         serial_.clearWake();
         auto thread = std::make_unique<TRxThread>(serial_, lineLock_, discardGeneration_,
-                                                  notifyWindow);
+                                                  notifyWindow, initialMode);
         thread->Start();
         while (!thread->WaitUntilRunning(WaitStepMs)) debugLine(QStringLiteral("+ + +"));
         rxThread = std::move(thread);

@@ -37,8 +37,9 @@ enum RxServiceMode : std::int32_t {
 // line are guarded by the channel's line lock.
 class TRxThread {
 public:
-    TRxThread(SerialPort& port, std::mutex& lineLock, const std::atomic<unsigned>& discardGeneration,
-              QObject* notifyWindow);
+    TRxThread(SerialPort& port, std::mutex& lineLock,
+              const std::atomic<unsigned>& discardGeneration, QObject* notifyWindow,
+              RxServiceMode initialMode = RX_MODE_DATA);
     ~TRxThread();
     TRxThread(const TRxThread&) = delete;
     TRxThread& operator=(const TRxThread&) = delete;
@@ -94,7 +95,9 @@ public:
     int GetBaudString(int index, QString& text) const;
     bool FindBaudIndex(int baudRate, int& index) const;
     int GetBaudList(QStringList& list) const;
-    int StartRxService(QObject* notifyWindow);
+    // The thread starts in initialMode, so a caller that exchanges commands first
+    // never has an answer announced (and taken) as a data line.
+    int StartRxService(QObject* notifyWindow, RxServiceMode initialMode = RX_MODE_DATA);
     int StopRxService();
     int SetRxServiceMode(RxServiceMode mode);
     int GetRxLineCount(int& count);

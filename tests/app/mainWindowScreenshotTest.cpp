@@ -58,7 +58,7 @@ TEST_F(MainWindowPicture, WelcomePageInEnglishFrenchAndPolish) {
         EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::white)) << "header";
         EXPECT_EQ(shot.pixelColor(2, 497), QColor(54, 54, 54)) << "footer";
         const QPoint button = window->buScan->mapTo(window, QPoint(3, 3));
-        EXPECT_EQ(shot.pixelColor(button), QColor(0, 188, 213)) << "scan button";
+        EXPECT_EQ(shot.pixelColor(button), QColor(0, 189, 213)) << "scan button";
         boxes->shown.clear();
     }
 }

@@ -231,6 +231,21 @@ TEST_F(ShellStartup, OptionBoxClickIsStoredAndSavedAtOnce) {
     EXPECT_TRUE(receiveOnly);
 }
 
+TEST_F(ShellStartup, WhatTheMainWindowOwnsStillReachesTheSharedObjectsWhenItGoes) {
+    TFormMain* window = start();
+    ASSERT_NE(window, nullptr);
+    bool reached = false;
+    auto* owned = new QObject(window);
+    QObject::connect(owned, &QObject::destroyed, [&reached] {
+        reached = FormMain && FormMain->GetSettings() && FormMain->GetLanguage() &&
+                  FormMain->GetRegistryHandler();
+    });
+    entry.reset();
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(FormMain, nullptr);
+    EXPECT_EQ(frmDebugWin, nullptr);
+}
+
 TEST_F(ShellStartup, ConnectionClosedWithoutAConnectionChangesNothing) {
     TFormMain* window = start();
     ASSERT_NE(window, nullptr);

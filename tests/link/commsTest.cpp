@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QObject>
 #include <QStringList>
 #include <ctime>
+#include <functional>
 #include <memory>
 
+#include "fixtures/fakeServices.h"
 #include "fixtures/simSensor.h"
 #include "fixtures/testSupport.h"
 #include "link/comms.h"
@@ -270,6 +273,108 @@ TEST_F(CommsOnPty, SecondOpenOfAPortInUseFails) {
     EXPECT_EQ(comms.ReleasePort(), ERR_NONE);
     EXPECT_EQ(comms.ReleasePort(), ERR_NONE);  // safe twice
     EXPECT_EQ(other.Init(2, &params, 0), ERR_NONE);
+}
+
+// The debug lines each channel operation writes, in order.
+struct DebugTextCase {
+    const char* name;
+    std::function<int(TComms&)> operation;
+    int expectedResult;
+    QStringList expectedLines;
+};
+
+void PrintTo(const DebugTextCase& c, std::ostream* os) { *os << c.name; }
+
+class CommsDebugText : public ::testing::TestWithParam<DebugTextCase> {};
+
+TEST_P(CommsDebugText, ResultAndDebugLines) {
+    const DebugTextCase& c = GetParam();
+    PortsFolder ports;
+    SimSensor sensor;
+    ASSERT_TRUE(sensor.publish(ports.path(), 3));
+    ASSERT_TRUE(QFile::link("/dev/null", ports.path() + "/COM4"));
+    TComms comms(nullptr, 0, 0);
+    SystemDebugCapture debugOutput;
+    EXPECT_EQ(c.operation(comms), c.expectedResult);
+    // The wait lines of a slow thread start or stop depend on the machine's load.
+    QStringList lines = debugOutput.lines();
+    lines.removeAll(QStringLiteral("+ + +"));
+    lines.removeAll(QStringLiteral("- - -"));
+    EXPECT_EQ(lines, c.expectedLines);
+}
+
+int initCom3(TComms& comms, int baudIndex, int dataBits = 8) {
+    PortParams params{baudIndex, 0, 0, dataBits, 0, 0};
+    return comms.Init(2, &params, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, CommsDebugText,
+    ::testing::Values(
+        DebugTextCase{"InitOpens",
+                      [](TComms& c) { return initCom3(c, 6); },
+                      ERR_NONE,
+                      {"TComms::Init", "SetBaud  = 19200"}},
+        DebugTextCase{"InitOfUnmappedPort",
+                      [](TComms& c) { return c.Init(4, nullptr, 0); },
+                      ERR_PORT_NOT_OPEN,
+                      {"TComms::Init", "SioReset Error."}},
+        DebugTextCase{"InitOfWhatIsNotATerminal",
+                      [](TComms& c) { return c.Init(3, nullptr, 0); },
+                      ERR_PORT_NOT_OPEN,
+                      {"TComms::Init", "SioReset Error."}},
+        DebugTextCase{"InitWithBadLineParams",
+                      [](TComms& c) { return initCom3(c, 6, 9); },
+                      ERR_INVALID_PORT_PARAMS,
+                      {"TComms::Init", "SioParms Error."}},
+        DebugTextCase{"InitWithBadBaudIndex",
+                      [](TComms& c) { return initCom3(c, 10); },
+                      ERR_SET_BAUD_FAILED,
+                      {"TComms::Init", "SetBaud  = 10", "SioBaud Error.", "SetBaud Error"}},
+        DebugTextCase{
+            "SetBaudWithoutPort", [](TComms& c) { return c.SetBaud(6); }, ERR_PORT_NOT_OPEN, {}},
+        DebugTextCase{"SetBaudOutsideTheTable",
+                      [](TComms& c) {
+                          initCom3(c, 6);
+                          return c.SetBaud(-1);
+                      },
+                      ERR_SET_BAUD_FAILED,
+                      {"TComms::Init", "SetBaud  = 19200", "SetBaud  = -1", "SioBaud Error."}},
+        DebugTextCase{"ReleaseWithoutPort",
+                      [](TComms& c) { return c.ReleasePort(); },
+                      ERR_NONE,
+                      {"Releasing port"}},
+        DebugTextCase{
+            "StartAndStopTheService",
+            [](TComms& c) {
+                initCom3(c, 6);
+                const int started = c.StartRxService(nullptr);
+                const int again = c.StartRxService(nullptr);
+                const int stopped = c.StopRxService();
+                return started | again | stopped | c.StopRxService();
+            },
+            ERR_NONE,
+            {"TComms::Init", "SetBaud  = 19200",
+             "TComms::StartRxService called. Creating rxThread.", "Thread already running",
+             "TComms::StopRxService called. Terminating rxThread."}}),
+    [](const ::testing::TestParamInfo<DebugTextCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(CommsOnPty, ServiceStartedInCommandModeAnnouncesNothing) {
+    LineEventCounter window;
+    PortParams params{6, 0, 0, 8, 0, 0};
+    ASSERT_EQ(comms.Init(2, &params, 0), ERR_NONE);
+    ASSERT_EQ(comms.StartRxService(&window, RX_MODE_COMMAND), ERR_NONE);
+    EXPECT_EQ(comms.GetRxServiceMode(), RX_MODE_COMMAND);
+    sensor.send(SimSensor::frame("Q,1") + "answer\r");
+    ASSERT_TRUE(waitUntil([&] { return lineCount() == 2; }, 2000));
+    processEventsFor(50);
+    EXPECT_EQ(window.count, 0);
+
+    ASSERT_EQ(comms.SetRxServiceMode(RX_MODE_DATA), ERR_NONE);
+    sensor.send(SimSensor::frame("Q,2"));
+    EXPECT_TRUE(waitUntil([&] { return window.count == 1; }, 2000));
 }
 
 double processCpuSeconds() {
