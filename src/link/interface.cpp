@@ -34,9 +34,9 @@ int TfrmInterface::SetComms(TComms* channel) {
     return ERR_NONE;
 }
 
-int TfrmInterface::StartRxService(QObject* notifyWindow) {
+int TfrmInterface::StartRxService(QObject* notifyWindow, RxServiceMode initialMode) {
     if (!comms) return ERR_UNABLE_TO_CREATE_RX_THREAD;
-    return comms->StartRxService(notifyWindow);
+    return comms->StartRxService(notifyWindow, initialMode);
 }
 
 int TfrmInterface::SetRxServiceMode(RxServiceMode mode) {

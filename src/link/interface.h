@@ -18,7 +18,7 @@ public:
     ~TfrmInterface() override;
 
     int SetComms(TComms* channel);
-    int StartRxService(QObject* notifyWindow);
+    int StartRxService(QObject* notifyWindow, RxServiceMode initialMode = RX_MODE_DATA);
     virtual int SetRxServiceMode(RxServiceMode mode);
     virtual int GetRxLineCount(int& count);
     virtual int PopRxLine(QString& line);
