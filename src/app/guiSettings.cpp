@@ -1,12 +1,12 @@
 #include "app/guiSettings.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 #include <cmath>
 
 #include "app/debugWin.h"
 #include "platform/messageService.h"
+#include "platform/decimalNumber.h"
 
 namespace {
 
@@ -501,11 +501,4 @@ bool TfrmGuiSettings::SetShowMaritime(const QString& measurement, bool on) {
 
 QString TfrmGuiSettings::FormatLimit(double value) { return QString::number(value, 'g', 15); }
 
-std::optional<double> TfrmGuiSettings::ParseLimit(const QString& text) {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(text, &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+std::optional<double> TfrmGuiSettings::ParseLimit(const QString& text) { return parseDecimal(text); }

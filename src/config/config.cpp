@@ -8,7 +8,7 @@
 #include "app/mainServices.h"
 #include "app/reghandler.h"
 #include "config/corvelDeviceUnits.h"
-#include "config/decimalNumber.h"
+#include "platform/decimalNumber.h"
 #include "data/reportingFormat.h"
 #include "link/interface.h"
 #include "link/resultCodes.h"

@@ -1,7 +1,7 @@
 #include "config/corvelDeviceUnits.h"
 
 #include "app/xmlBinding.h"
-#include "config/decimalNumber.h"
+#include "platform/decimalNumber.h"
 
 #include <QFile>
 #include <QLocale>

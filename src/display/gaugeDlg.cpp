@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "platform/messageService.h"
 #include "widgets/corvelGauge.h"
 #include "widgets/gaugeFace.h"
+#include "platform/decimalNumber.h"
 
 TfrmGaugeDlg* frmGaugeDlg = nullptr;
 
@@ -29,12 +29,9 @@ QString formatLimit(double value) { return QString::number(value, 'f', 3); }
 
 // A limit as typed: a finite decimal with '.', whatever the user's locale.
 bool parseLimit(const QString& text, double& value) {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double parsed = c.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(parsed)) return false;
-    value = parsed;
+    const std::optional<double> parsed = parseDecimal(text);
+    if (!parsed) return false;
+    value = *parsed;
     return true;
 }
 

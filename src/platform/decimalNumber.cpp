@@ -1,4 +1,4 @@
-#include "config/decimalNumber.h"
+#include "platform/decimalNumber.h"
 
 #include <QLocale>
 #include <cmath>
