@@ -207,18 +207,17 @@ QWidget* TFormStatus::BuildFooterLeft() {
     paFooterLeft = named(new QWidget(paFooterBgnd), "paFooterLeft");
     paFooterLeft->setFixedWidth(FooterLeftWidth);
     FillBackground(paFooterLeft, FooterColour);
+    const auto button = [this](const char* name) {
+        return footerButton(paFooterLeft, name, LeftButtonColour, LeftButtonHeight);
+    };
     LabelAveraging = footerLabel(paFooterLeft, "LabelAveraging", true);
-    BitBtnRealTime =
-        footerButton(paFooterLeft, "BitBtnRealTime", LeftButtonColour, LeftButtonHeight);
-    BitBtn2Min = footerButton(paFooterLeft, "BitBtn2Min", LeftButtonColour, LeftButtonHeight);
-    BitBtn10Min = footerButton(paFooterLeft, "BitBtn10Min", LeftButtonColour, LeftButtonHeight);
+    BitBtnRealTime = button("BitBtnRealTime");
+    BitBtn2Min = button("BitBtn2Min");
+    BitBtn10Min = button("BitBtn10Min");
     LabelSpeedMarkers = footerLabel(paFooterLeft, "LabelSpeedMarkers", true);
-    BitBtnMarkersOn =
-        footerButton(paFooterLeft, "BitBtnMarkersOn", LeftButtonColour, LeftButtonHeight);
-    BitBtnMarkersOff =
-        footerButton(paFooterLeft, "BitBtnMarkersOff", LeftButtonColour, LeftButtonHeight);
-    BitBtnMarkersReset =
-        footerButton(paFooterLeft, "BitBtnMarkersReset", LeftButtonColour, LeftButtonHeight);
+    BitBtnMarkersOn = button("BitBtnMarkersOn");
+    BitBtnMarkersOff = button("BitBtnMarkersOff");
+    BitBtnMarkersReset = button("BitBtnMarkersReset");
 
     auto* layout = new QGridLayout(paFooterLeft);
     layout->setContentsMargins(8, 6, 8, 6);
@@ -312,16 +311,14 @@ QWidget* TFormStatus::BuildFooterRight() {
     paFooterRight = named(new QWidget(paFooterBgnd), "paFooterRight");
     paFooterRight->setFixedWidth(FooterRightWidth);
     FillBackground(paFooterRight, FooterColour);
-    buLoadSettings =
-        footerButton(paFooterRight, "buLoadSettings", RightButtonColour, RightButtonHeight);
-    buSaveSettings =
-        footerButton(paFooterRight, "buSaveSettings", RightButtonColour, RightButtonHeight);
-    buDefaultSettings =
-        footerButton(paFooterRight, "buDefaultSettings", RightButtonColour, RightButtonHeight);
-    BitBtnLogging =
-        footerButton(paFooterRight, "BitBtnLogging", RightButtonColour, RightButtonHeight);
-    BitBtnDisconnect =
-        footerButton(paFooterRight, "BitBtnDisconnect", RightButtonColour, RightButtonHeight);
+    const auto button = [this](const char* name) {
+        return footerButton(paFooterRight, name, RightButtonColour, RightButtonHeight);
+    };
+    buLoadSettings = button("buLoadSettings");
+    buSaveSettings = button("buSaveSettings");
+    buDefaultSettings = button("buDefaultSettings");
+    BitBtnLogging = button("BitBtnLogging");
+    BitBtnDisconnect = button("BitBtnDisconnect");
 
     auto* layout = new QGridLayout(paFooterRight);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -9,12 +9,6 @@
 
 namespace {
 
-QImage blank(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // A small sensor on the left and a PC screen on the right, in the footer's light tones.
 void drawEnds(QPainter& p, const QSizeF& size, const QColor& colour) {
     const double w = size.width();
@@ -44,7 +38,7 @@ void drawArrow(QPainter& p, QPointF from, QPointF to, double head) {
 }  // namespace
 
 QImage DrawConnectionPicture(ConnectionPicture kind, QSize size) {
-    QImage image = blank(size);
+    QImage image = BlankPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width();
@@ -80,7 +74,7 @@ QImage DrawConnectionPicture(ConnectionPicture kind, QSize size) {
 }
 
 QImage DrawBadConnectionPicture(QSize size) {
-    QImage image = blank(size);
+    QImage image = BlankPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width();
@@ -98,7 +92,7 @@ QImage DrawBadConnectionPicture(QSize size) {
 }
 
 QImage DrawClockPicture(QSize size) {
-    QImage image = blank(size);
+    QImage image = BlankPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double side = qMin(size.width(), size.height());
@@ -114,7 +108,7 @@ QImage DrawClockPicture(QSize size) {
 }
 
 QImage DrawPanelDivider(QSize size) {
-    QImage image = blank(size);
+    QImage image = BlankPicture(size);
     QPainter p(&image);
     QLinearGradient line(0, 0, 0, size.height());
     const QColor grey(190, 190, 190);
