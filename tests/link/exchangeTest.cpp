@@ -166,21 +166,13 @@ TEST_F(SensorLink, FlushDropsWaitingAndPartialLines) {
 // Text lines that never stop: the flush gives up at its limit.
 TEST_F(SensorLink, FlushEndsOnASensorThatNeverGoesQuiet) {
     sensor.streamLine("chatter\r\n", 20);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            int count = 0;
-            comms.GetRxLineCount(count);
-            return count >= 5;
-        },
-        3000));
+    ASSERT_TRUE(waitUntil([&] { return queuedLines() >= 5; }, 3000));
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(comms.Flush(), ERR_NONE);
     EXPECT_GE(timer.elapsed(), TComms::FlushLimitMs);
     EXPECT_LT(timer.elapsed(), TComms::FlushLimitMs + 2000);
-    int count = 0;
-    comms.GetRxLineCount(count);
-    EXPECT_LE(count, 3);  // emptied at every step
+    EXPECT_LE(queuedLines(), 3);  // emptied at every step
 }
 
 // Data lines are no answers: they neither hold the flush nor count as an echo
@@ -193,13 +185,7 @@ TEST_F(SensorLink, DataLinesStreamedDuringExchangesAreSetAside) {
     sensor.setValue("REPORT", "NODE,DIR,SPEED");
     sensor.setAnswer("SUBST", {"SUBST AN1 = WIND", "SUBST DIG1 = RAIN"});
     sensor.streamLine(SimSensor::frame("Q,045,002.31"), 20);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            int count = 0;
-            comms.GetRxLineCount(count);
-            return count >= 3;
-        },
-        3000));
+    ASSERT_TRUE(waitUntil([&] { return queuedLines() >= 3; }, 3000));
 
     QElapsedTimer timer;
     timer.start();
