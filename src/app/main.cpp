@@ -22,6 +22,7 @@
 
 #include "app/debugWin.h"
 #include "app/exceptionBox.h"
+#include "app/fitText.h"
 #include "app/guiSettings.h"
 #include "app/lang.h"
 #include "app/mainArtwork.h"
@@ -90,12 +91,8 @@ QPushButton* pageButton(QWidget* parent, const char* name) {
 void setButtonCaption(QPushButton* button, const QString& text) {
     QFont font = button->font();
     font.setBold(true);
-    int pixels = ButtonTextPixels;
-    for (; pixels > 8; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(text) <= ButtonSize.width() - 8) break;
-    }
-    font.setPixelSize(pixels);
+    font.setPixelSize(
+        FittingPixelSize(font, text, ButtonSize.width() - 8, ButtonTextPixels, 8));
     button->setFont(font);
     button->setText(text);
 }
