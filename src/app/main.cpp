@@ -26,14 +26,15 @@
 #include "app/guiSettings.h"
 #include "app/lang.h"
 #include "app/mainArtwork.h"
+#include "app/namedWidget.h"
 #include "app/programTitle.h"
 #include "app/reghandler.h"
 #include "platform/clock.h"
 #include "platform/messageService.h"
 #include "platform/programExit.h"
 #include "platform/systemDebug.h"
-#include "platform/windowMessages.h"
 #include "platform/userFolders.h"
+#include "platform/windowMessages.h"
 
 namespace {
 
@@ -63,12 +64,6 @@ void fillBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 // The pages' buttons: coloured panels with white bold text.
 QPushButton* pageButton(QWidget* parent, const char* name) {
     auto* button = named(new QPushButton(parent), name);
@@ -91,8 +86,7 @@ QPushButton* pageButton(QWidget* parent, const char* name) {
 void setButtonCaption(QPushButton* button, const QString& text) {
     QFont font = button->font();
     font.setBold(true);
-    font.setPixelSize(
-        FittingPixelSize(font, text, ButtonSize.width() - 8, ButtonTextPixels, 8));
+    font.setPixelSize(FittingPixelSize(font, text, ButtonSize.width() - 8, ButtonTextPixels, 8));
     button->setFont(font);
     button->setText(text);
 }

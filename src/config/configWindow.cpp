@@ -18,6 +18,7 @@
 #include "app/fitText.h"
 #include "app/lang.h"
 #include "app/mainServices.h"
+#include "app/namedWidget.h"
 #include "app/programTitle.h"
 #include "config/config.h"
 #include "config/configArtwork.h"
@@ -34,18 +35,15 @@ constexpr int ButtonTextPixels = 12;
 constexpr int SmallestTextPixels = 8;
 constexpr int ClockIntervalMs = 1000;
 const QColor Silver(192, 192, 192);
+constexpr int Label1Left = 112;
+constexpr int FooterTextLeft = 8;
+constexpr int TimeLabelWidth = 137;
 
 // The answers' numbers in the debug log: Yes 6, No 7, OK 1, Cancel 2.
 constexpr int ResultYes = 6;
 constexpr int ResultNo = 7;
 constexpr int ResultOk = 1;
 constexpr int ResultCancel = 2;
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QPushButton* button(QWidget* parent, const char* name, QPoint at, QSize size) {
     auto* created = named(new QPushButton(parent), name);
@@ -116,6 +114,7 @@ TFormConfigWindow::TFormConfigWindow(TFormConfig& model, QWidget* parent)
     TimerClock->setInterval(ClockIntervalMs);
     connect(TimerClock, &QTimer::timeout, this, &TFormConfigWindow::TimerClockTimer);
     TimerClock->start();
+    TimerClockTimer();
 
     connect(&model, &TFormConfig::connectionSet, this, &TFormConfigWindow::OnConnectionSet);
     OnConnectionSet();
@@ -169,7 +168,6 @@ void TFormConfigWindow::BuildControls() {
     Image5 = picture(this, "Image5", {405, 478}, DrawClockPicture(QSize(18, 18)));
     LabelTime = footerLabel(this, "LabelTime", {424, 480}, Silver, 11);
     LabelTime->setAlignment(Qt::AlignCenter);
-    LabelTime->resize(137, 16);
     LabelTime->setText(QStringLiteral("Time"));
 
     Label3 = footerLabel(this, "Label3", {603, 487}, Qt::white, 27);
@@ -212,9 +210,19 @@ void TFormConfigWindow::TranslateCaptions() {
                Text("CREATE_ENGINEERING_BACKUP", "Create Engineering Backup"));
     setCaption(ButtonRestoreEngineeringFile,
                Text("RESTORE_ENGINEERING_FILE", "Restore Engineering File"));
-    // Up to the status text.
+    // Ends before the status text; a longer translation reaches further left
+    // before its font gets smaller.
+    const int statusGap = 4;
+    const int labelRight = LabelConnectionStatus->x() - statusGap;
     setFittedText(Label1, Text("CONNECTION_STATUS", "Connection Status:"),
-                  LabelConnectionStatus->x() - Label1->x() - 4, 13);
+                  labelRight - FooterTextLeft, 13);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->move(FooterTextLeft, Label1->y());
+    const int natural = Label1->fontMetrics().horizontalAdvance(Label1->text());
+    if (natural <= labelRight - Label1Left) {
+        Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Label1->setGeometry(Label1Left, Label1->y(), labelRight - Label1Left, Label1->height());
+    }
     LabelUnitName->setToolTip(Text("LABEL_UNIT_NAME", "Unit"));
     setCaption(BitBtnViewDisplay, Text("VIEW_DISPLAY", "View Display"));
     setCaption(BitBtnDefineRxFormat, Text("DEFINE_RX_FORMAT", "Define rx format"));
@@ -316,8 +324,9 @@ void TFormConfigWindow::FormShow() {
 }
 
 void TFormConfigWindow::TimerClockTimer() {
-    LabelTime->setText(
-        QLocale::c().toString(clockNow(), QStringLiteral("ddd dd MMM yyyy HH:mm:ss")));
+    setFittedText(LabelTime,
+                  QLocale::c().toString(clockNow(), QStringLiteral("ddd dd MMM yyyy HH:mm:ss")),
+                  TimeLabelWidth, 11);
     downloadRequested = false;
 }
 

@@ -25,6 +25,26 @@ void notGiven(const QString& command, const QString& what) {
         QStringLiteral("Parameter file: %1 has %2; it counts as not given.").arg(command, what));
 }
 
+// One value of a parameter: false when there is no parameter, or (with a debug
+// line) when the value cannot be read.
+template <typename Element, typename Value, typename Read>
+bool readValue(Element param, const QString& command, Read read, const char* what, Value& out) {
+    if (param.IsNull()) return false;
+    const auto value = read(param);
+    if (!value) {
+        notGiven(command, QLatin1String(what));
+        return false;
+    }
+    out = *value;
+    return true;
+}
+
+bool readSelected(TXMLparamType param, const QString& command, int& selected) {
+    return readValue(
+        param, command, [](TXMLparamType& p) { return p.Get_selected(); },
+        "no whole-number selected value", selected);
+}
+
 }  // namespace
 
 bool TfrmPreluneConfig::LoadConfigFile(const QString& path) {
@@ -92,26 +112,18 @@ bool TfrmPreluneConfig::GetReportString(QString& report) {
 
 bool TfrmPreluneConfig::ChosenOption(const QString& command, QString& text) {
     TXMLparamType param = FindParam(command);
-    if (param.IsNull()) return false;
-    const auto selected = param.Get_selected();
-    if (!selected) {
-        notGiven(command, QStringLiteral("no whole-number selected value"));
-        return false;
-    }
-    if (*selected == -1) return false;
+    int selected = -1;
+    if (!readSelected(param, command, selected) || selected == -1) return false;
     const TXMLoptionTypeList options = param.Get_option();
-    if (*selected < 0 || *selected >= options.Count()) {
+    if (selected < 0 || selected >= options.Count()) {
         notGiven(command,
-                 QStringLiteral("selected %1 but %2 options").arg(*selected).arg(options.Count()));
+                 QStringLiteral("selected %1 but %2 options").arg(selected).arg(options.Count()));
         return false;
     }
-    const auto option = options.Get_Item(*selected).Get_Text();
-    if (!option) {
-        notGiven(command, QStringLiteral("an option without text"));
-        return false;
-    }
-    text = *option;
-    return true;
+    TXMLoptionType option = options.Get_Item(selected);
+    return readValue(
+        option, command, [](TXMLoptionType& o) { return o.Get_Text(); }, "an option without text",
+        text);
 }
 
 bool TfrmPreluneConfig::GetSensorTypeOption(const QString& input, QString& option) {
@@ -120,28 +132,14 @@ bool TfrmPreluneConfig::GetSensorTypeOption(const QString& input, QString& optio
 
 bool TfrmPreluneConfig::GetUnitsIndex(const QString& key, int& index) {
     const QString command = QStringLiteral("UNITS ") + key;
-    TXMLparamType param = FindParam(command);
-    if (param.IsNull()) return false;
-    const auto selected = param.Get_selected();
-    if (!selected) {
-        notGiven(command, QStringLiteral("no whole-number selected value"));
-        return false;
-    }
-    index = *selected;
-    return true;
+    return readSelected(FindParam(command), command, index);
 }
 
 bool TfrmPreluneConfig::GetUnitsMeasure(const QString& key, QString& measure) {
     const QString command = QStringLiteral("UNITS ") + key;
-    TXMLparamType param = FindParam(command);
-    if (param.IsNull()) return false;
-    const auto value = param.Get_measure();
-    if (!value) {
-        notGiven(command, QStringLiteral("a measure without text"));
-        return false;
-    }
-    measure = *value;
-    return true;
+    return readValue(
+        FindParam(command), command, [](TXMLparamType& p) { return p.Get_measure(); },
+        "a measure without text", measure);
 }
 
 bool TfrmPreluneConfig::GetInputTypeAndUnits(const QString& field, QString& measurement,
@@ -245,14 +243,13 @@ bool TfrmPreluneConfig::GetAnalogInputCommands(QStringList& lines, QStringList& 
 bool TfrmPreluneConfig::BuildKeyedLine(const QString& command, const QString& input,
                                        QString& line) {
     const QString full = command + QLatin1Char(' ') + input;
-    TXMLparamType param = FindParam(full);
-    if (param.IsNull()) return false;
-    const auto value = param.Get_string();
-    if (!value) {
-        notGiven(full, QStringLiteral("a string that is not text"));
+    QString value;
+    if (!readValue(
+            FindParam(full), full, [](TXMLparamType& p) { return p.Get_string(); },
+            "a string that is not text", value)) {
         return false;
     }
-    line = full + QStringLiteral(" = ") + *value;
+    line = full + QStringLiteral(" = ") + value;
     return true;
 }
 
