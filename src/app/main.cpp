@@ -31,8 +31,8 @@
 #include "platform/messageService.h"
 #include "platform/programExit.h"
 #include "platform/systemDebug.h"
-#include "platform/windowMessages.h"
 #include "platform/userFolders.h"
+#include "platform/windowMessages.h"
 #include "widgets/checkBoxLabelLink.h"
 #include "widgets/fittedPicture.h"
 

@@ -37,15 +37,30 @@ QString escaped(const QString& text, bool inAttribute) {
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-            case '&': out += QLatin1String("&amp;"); break;
-            case '<': out += QLatin1String("&lt;"); break;
-            case '>': out += QLatin1String("&gt;"); break;
+            case '&':
+                out += QLatin1String("&amp;");
+                break;
+            case '<':
+                out += QLatin1String("&lt;");
+                break;
+            case '>':
+                out += QLatin1String("&gt;");
+                break;
             // Escaped so that the parser's line-break and blank rules keep them.
-            case '\r': out += QLatin1String("&#xd;"); break;
-            case '\n': out += inAttribute ? QLatin1String("&#xa;") : QLatin1String("\n"); break;
-            case '\t': out += inAttribute ? QLatin1String("&#x9;") : QLatin1String("\t"); break;
-            case '"': out += inAttribute ? QLatin1String("&quot;") : QLatin1String("\""); break;
-            default: out += c;
+            case '\r':
+                out += QLatin1String("&#xd;");
+                break;
+            case '\n':
+                out += inAttribute ? QLatin1String("&#xa;") : QLatin1String("\n");
+                break;
+            case '\t':
+                out += inAttribute ? QLatin1String("&#x9;") : QLatin1String("\t");
+                break;
+            case '"':
+                out += inAttribute ? QLatin1String("&quot;") : QLatin1String("\"");
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -91,8 +106,8 @@ void writeNode(QString& out, const QDomNode& node, int depth, const XmlAttribute
         out += QLatin1String("<!--") + node.nodeValue() + QLatin1String("-->");
     } else if (node.isProcessingInstruction()) {
         const QDomProcessingInstruction instruction = node.toProcessingInstruction();
-        out += QLatin1String("<?") + instruction.target() + QLatin1Char(' ') +
-               instruction.data() + QLatin1String("?>");
+        out += QLatin1String("<?") + instruction.target() + QLatin1Char(' ') + instruction.data() +
+               QLatin1String("?>");
     }
 }
 

@@ -76,7 +76,8 @@ TEST_F(SettingsFileFormat, AttributesAreWrittenInTheOrderReadNewOnesLast) {
           "<QVcategory z=\"1\" name=\"Comms\" a=\"2\" input=\"\"/>",
           "<QVpanel unit=\"C\" measurement=\"DEWPOINT\"/>",
           "<QVcategory input=\"\" name=\"General\"/>"}) {
-        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n"
+                                                            << text.toStdString();
     }
 }
 

@@ -18,8 +18,8 @@
 #include "app/guiSettings.h"
 #include "app/mainServices.h"
 #include "display/gaugeDlg.h"
-#include "startupTestSupport.h"
 #include "link/commsInit.h"
+#include "startupTestSupport.h"
 
 namespace {
 

@@ -142,7 +142,8 @@ TEST_F(LogWriter, RotationOffWritesHeaderOnce) {
 
 TEST_F(LogWriter, HeaderLineBreaksBecomeCrLf) {
     options.rotate = false;
-    for (const char* header : {"Station 7\nSite north", "Station 7\r\nSite north", "Station 7\rSite north"}) {
+    for (const char* header :
+         {"Station 7\nSite north", "Station 7\r\nSite north", "Station 7\rSite north"}) {
         SCOPED_TRACE(header);
         QFile::remove(options.path);
         options.header = header;

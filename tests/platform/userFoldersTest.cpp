@@ -15,8 +15,8 @@ TEST(UserFolders, OnlyAnAbsoluteValueIsUsedElseTheDefault) {
         bool used;
     };
     const Case cases[] = {
-        {"/srv/nimbalo/xdg", true}, {"reldata", false},    {"./here", false},
-        {"../up/xdg", false},       {"~/xdg", false},      {"", false},
+        {"/srv/nimbalo/xdg", true}, {"reldata", false}, {"./here", false},
+        {"../up/xdg", false},       {"~/xdg", false},   {"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.constData());
