@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/cFormat.h"
 #include "platform/decimalNumber.h"
 
 namespace StatusText {
@@ -16,8 +17,7 @@ QString GpsLocation(const QString& text) {
     const std::optional<double> longitude = parseDecimal(parts[1]);
     const std::optional<double> altitude = parseDecimal(parts[2]);
     if (!latitude || !longitude || !altitude) return text;
-    return QString::asprintf("%.6f\u00B0lat\n%.6f\u00B0lon\n%.1fm", *latitude, *longitude,
-                             *altitude);
+    return CFormat("%.6f\u00B0lat\n%.6f\u00B0lon\n%.1fm", *latitude, *longitude, *altitude);
 }
 
 QString GpsStatus(const QString& text) {
