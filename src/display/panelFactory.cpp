@@ -4,6 +4,10 @@
 
 #include "app/debugWin.h"
 #include "config/config.h"
+#include "display/precipStatusDisplay.h"
+#include "display/solarHours.h"
+#include "display/statusDisplay.h"
+#include "display/tiltDisplay.h"
 #include "display/vdisplay.h"
 
 namespace {
@@ -200,6 +204,10 @@ CreatedPanel CreatePanel(PanelKind kind, [[maybe_unused]] QWidget* owner,
     //   case PanelKind::Temp: return make<TfrmTempDisplay>(ARGS);
 #define ARGS owner, config, values, field, rangeMin, rangeMax
     switch (kind) {
+        case PanelKind::Status: return make<TfrmStatusDisplay>(ARGS);
+        case PanelKind::Tilt: return make<TfrmTiltDisplay>(ARGS);
+        case PanelKind::SolarHours: return make<TfrmSolarHours>(ARGS);
+        case PanelKind::PrecipStatus: return make<TfrmPrecipStatusDisplay>(ARGS);
         default:
             break;
     }

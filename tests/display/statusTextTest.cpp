@@ -41,20 +41,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     GpsLocation, StatusTextReshape,
-    ::testing::Values(
-        Reshaping{"GPSLOCATION", "51.5:-0.25:120", "51.500000°lat\n-0.250000°lon\n120.0m"},
-        Reshaping{"GPSLOCATION", "-33.8688:151.2093:-4.35",
-                  "-33.868800°lat\n151.209300°lon\n-4.3m"},
-        Reshaping{"GPSLOCATION", "0:0:0", "0.000000°lat\n0.000000°lon\n0.0m"},
-        Reshaping{"GPSLOCATION", "51.5 -0.25 120", ""},
-        // A colon but not exactly three numbers: shown as it came.
-        Reshaping{"GPSLOCATION", "51.5:-0.25", "51.5:-0.25"},
-        Reshaping{"GPSLOCATION", "51.5:-0.25:120:7", "51.5:-0.25:120:7"},
-        Reshaping{"GPSLOCATION", "51.5:abc:120", "51.5:abc:120"},
-        Reshaping{"GPSLOCATION", "51.5::120", "51.5::120"},
-        Reshaping{"GPSLOCATION", "51.5:-0.25:120m", "51.5:-0.25:120m"},
-        Reshaping{"GPSLOCATION", "nan:0:0", "nan:0:0"},
-        Reshaping{"GPSLOCATION", "51,5:0:0", "51,5:0:0"}));
+    ::testing::Values(Reshaping{"GPSLOCATION", "51.5:-0.25:120",
+                                "51.500000°lat\n-0.250000°lon\n120.0m"},
+                      Reshaping{"GPSLOCATION", "-33.8688:151.2093:-4.35",
+                                "-33.868800°lat\n151.209300°lon\n-4.3m"},
+                      Reshaping{"GPSLOCATION", "0:0:0", "0.000000°lat\n0.000000°lon\n0.0m"},
+                      Reshaping{"GPSLOCATION", "51.5 -0.25 120", ""},
+                      // A colon but not exactly three numbers: shown as it came.
+                      Reshaping{"GPSLOCATION", "51.5:-0.25", "51.5:-0.25"},
+                      Reshaping{"GPSLOCATION", "51.5:-0.25:120:7", "51.5:-0.25:120:7"},
+                      Reshaping{"GPSLOCATION", "51.5:abc:120", "51.5:abc:120"},
+                      Reshaping{"GPSLOCATION", "51.5::120", "51.5::120"},
+                      Reshaping{"GPSLOCATION", "51.5:-0.25:120m", "51.5:-0.25:120m"},
+                      Reshaping{"GPSLOCATION", "nan:0:0", "nan:0:0"},
+                      Reshaping{"GPSLOCATION", "51,5:0:0", "51,5:0:0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     TimeAndOthers, StatusTextReshape,
@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Reshaping{"TIME", "2025-03-03t14:05:09", "2025-03-03t14:05:09"},
                       // Only TIME is split; other keywords keep their text whole.
                       Reshaping{"SUNR", "2025-03-03T06:41", "2025-03-03T06:41"},
-                      Reshaping{"STATUS", "0000", "0000"},
-                      Reshaping{"USERINF", "", ""},
+                      Reshaping{"STATUS", "0000", "0000"}, Reshaping{"USERINF", "", ""},
                       Reshaping{"STATUS", "<b>x</b>", "<b>x</b>"}));
 
 struct TiltCase {
