@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "data/sensorValues.h"
+#include "display/panelFonts.h"
 #include "display/panelLabel.h"
 #include "display/statusText.h"
 #include "link/resultCodes.h"
@@ -58,7 +59,7 @@ TfrmStatusDisplay::TfrmStatusDisplay(QWidget* owner, TFormConfig* config, TfrmSe
         titleLabel->setText(title);
     }
     if (field == QLatin1String("USERINF")) {
-        KeepWidth(QFontMetrics(valueLabel->font())
+        KeepWidth(QFontMetrics(PanelFonts::Value())
                       .horizontalAdvance(QString::fromLatin1(UserInfoSample)) +
                   UserInfoMargin);
     }

@@ -1,5 +1,6 @@
 #include "display/textPanel.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "app/exceptionBox.h"
@@ -68,7 +69,23 @@ QString TTextPanel::Translate(const char* key) const {
     return services_.Translate(QString::fromLatin1(key));
 }
 
+void TTextPanel::FitValueFont() {
+    // A sensor text wider than the panel (a long GPS location in a wide font)
+    // is drawn smaller rather than cut off at the sides.
+    QFont font = PanelFonts::Value();
+    const int room = width() - 2 * ValueMargin;
+    const QString text = valueLabel->text();
+    const auto widthIn = [&text](const QFont& f) {
+        return QFontMetrics(f).boundingRect(QRect(), Qt::AlignCenter, text).width();
+    };
+    while (font.pixelSize() > MinValuePixels && widthIn(font) > room) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    if (font != valueLabel->font()) valueLabel->setFont(font);
+}
+
 void TTextPanel::SectionsPlaced() {
+    FitValueFont();
     // The value label grows downwards to hold every line of its text (GPS
     // location, time); the spacer areas below it are empty on text panels.
     const int top = valueLabel->y();

@@ -80,6 +80,11 @@ protected:
     void SectionsPlaced() override;
 
 private:
+    static constexpr int ValueMargin = 2;
+    static constexpr int MinValuePixels = 11;
+
+    void FitValueFont();
+
     PanelServices services_;
     StalenessCounter stale_;
     TextPanelDesign design_;
