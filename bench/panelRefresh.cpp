@@ -1,8 +1,8 @@
 // One refresh tick of the live display: every panel's UpdateData, then every
 // panel's UpdateDisplay, over 60 panels built from the panel kit, averaging ten
-// minutes at the preset 60 ms refresh (10000 samples per average). The window
-// stays hidden, so nothing is painted to the screen: the tick's own work is
-// measured (the gauges still draw their bars into their pictures).
+// minutes at the preset 60 ms refresh (10000 samples per average). The first
+// two keep the window hidden and measure the tick's own work; the "Painted"
+// ones show the window (offscreen) and repaint all of it after every tick.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/guiSettings.h"
 #include "app/lang.h"
 #include "config/config.h"
 #include "data/reportingFormat.h"
@@ -21,6 +22,7 @@
 #include "display/average.h"
 #include "display/dewpointDisplay.h"
 #include "display/extremesTracker.h"
+#include "display/formStatus.h"
 #include "display/historicPlot.h"
 #include "display/humidDisplay.h"
 #include "display/panelFonts.h"
@@ -30,6 +32,7 @@
 #include "display/staleness.h"
 #include "display/tempDisplay.h"
 #include "display/vdisplay.h"
+#include "fixtures/fakeMainWindow.h"
 #include "link/interface.h"
 #include "platform/systemDebug.h"
 #include "presetSensor.h"
@@ -223,6 +226,52 @@ void BM_RefreshTickGaugePanels(benchmark::State& state) {
     setSystemDebugSink(previous);
 }
 BENCHMARK(BM_RefreshTickGaugePanels)->Unit(benchmark::kMicrosecond);
+
+// The 60 gauge panels shown, with the whole window painted after each tick.
+void BM_RefreshTickGaugePanelsPainted(benchmark::State& state) {
+    const SystemDebugSink previous = setSystemDebugSink([](const QString&) {});
+    LiveDisplay display;
+    if (!display.ready(true)) state.SkipWithError("preset format or sample line not accepted");
+    display.window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        for (VDisplay* panel : display.panels) panel->UpdateData();
+        for (VDisplay* panel : display.panels) panel->UpdateDisplay(true);
+        display.window.repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * PanelCount);
+    setSystemDebugSink(previous);
+}
+BENCHMARK(BM_RefreshTickGaugePanelsPainted)->Unit(benchmark::kMicrosecond);
+
+// The live-display window itself on the preset report, with the program's own
+// panels and default settings: its refresh tick, then a repaint of the window.
+void BM_RefreshTickPresetReportPainted(benchmark::State& state) {
+    const SystemDebugSink previous = setSystemDebugSink([](const QString&) {});
+    FakeMainWindow mainWindow;
+    TfrmGuiSettings settings;
+    if (!settings.Load(QCoreApplication::applicationDirPath() + "/NimbaloDefaultSettings.zsf")) {
+        state.SkipWithError("default settings not found");
+    }
+    mainWindow.settings = &settings;
+    LiveDisplay display;
+    if (!display.ready(true)) state.SkipWithError("preset format or sample line not accepted");
+    TFormStatus window;
+    window.SetConfig(&display.config);
+    window.SetSensorValues(display.values.get());
+    window.Start(MODE_CONNECTED, QStringLiteral("1046 \"ORVANTA II\" 2.10 [A] PV=3"));
+    window.resize(1200, 625);
+    window.show();
+    window.BitBtnMarkersOnClick();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        window.tmrRefreshTimer();
+        window.repaint();
+    }
+    state.counters["panels"] = window.DisplayCount();
+    setSystemDebugSink(previous);
+}
+BENCHMARK(BM_RefreshTickPresetReportPainted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,0 +1,167 @@
+// Screenshots of the dialogs and windows of a connection in English, French and
+// Polish, as build/screenshots/<window>_<code>.png: the logging dialog, the
+// gauge-range dialog, the report-format dialog, the history chart, the debug
+// window and the live display on the preset report and on many fields. No
+// label's text is cut off.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <memory>
+
+#include "app/debugWin.h"
+#include "config/requestReportFormat.h"
+#include "data/logging.h"
+#include "display/formStatus.h"
+#include "display/gaugeDlg.h"
+#include "display/historicPlot.h"
+#include "panelFixture.h"
+
+namespace {
+
+struct Language {
+    int index;
+    const char* code;
+};
+constexpr Language Languages[] = {{0, "en"}, {1, "fr"}, {2, "pl"}};
+
+// Labels and buttons whose single-line text is wider than they are.
+QStringList clippedTexts(const QWidget& window) {
+    QStringList clipped;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->wordWrap() ||
+            label->textFormat() == Qt::RichText) {
+            continue;
+        }
+        if (QFontMetrics(label->font()).horizontalAdvance(label->text()) > label->width()) {
+            clipped << label->objectName() + ": " + label->text();
+        }
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty()) continue;
+        if (QFontMetrics(button->font()).horizontalAdvance(button->text()) > button->width()) {
+            clipped << button->objectName() + ": " + button->text();
+        }
+    }
+    return clipped;
+}
+
+class WindowPicture : public GaugePanelTest {
+protected:
+    // Shows the window, saves its picture and checks that its texts fit.
+    void save(QWidget& window, const QString& name, const char* code) {
+        window.show();
+        QCoreApplication::processEvents();
+        const QString folder =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/%1_%2.png").arg(name, QLatin1String(code));
+        EXPECT_TRUE(window.grab().toImage().save(file)) << file.toStdString();
+        EXPECT_TRUE(clippedTexts(window).isEmpty())
+            << name.toStdString() << " " << code << ": "
+            << clippedTexts(window).join("; ").toStdString();
+        window.close();
+    }
+    void TearDown() override {
+        mainWindow.language->SetLanguage(0);
+        GaugePanelTest::TearDown();
+    }
+
+    // The live display on a report, fed with lines and refreshed.
+    void liveDisplay(const QString& name, const SensorProfile& profile,
+                     const std::vector<QByteArray>& feedLines, int width) {
+        connectTo(profile);
+        for (const Language& language : Languages) {
+            SCOPED_TRACE(language.code);
+            mainWindow.language->SetLanguage(language.index);
+            TFormStatus window;
+            window.SetConfig(&config);
+            window.SetSensorValues(store.get());
+            window.Start(MODE_CONNECTED, QString::fromLatin1(profile.identity).mid(3));
+            window.show();
+            window.resize(width, 625);
+            window.BitBtnMarkersOnClick();
+            QCoreApplication::processEvents();
+            for (const QByteArray& line : feedLines) {
+                feed(line);
+                for (int i = 0; i < 20; ++i) window.tmrRefreshTimer();
+            }
+            window.TimerOneSecTimer();
+            save(window, name, language.code);
+            boxes->shown.clear();
+        }
+    }
+};
+
+TEST_F(WindowPicture, LoggingDialog) {
+    for (const Language& language : Languages) {
+        mainWindow.language->SetLanguage(language.index);
+        TFormLogging dialog(nullptr, mainWindow.GetLanguage(), nullptr);
+        save(dialog, QStringLiteral("loggingDialog"), language.code);
+    }
+}
+
+TEST_F(WindowPicture, GaugeRangeDialog) {
+    for (const Language& language : Languages) {
+        mainWindow.language->SetLanguage(language.index);
+        TfrmGaugeDlg dialog;
+        dialog.SetRange(QStringLiteral("Temperature"), QStringLiteral("°C"), -35, 70);
+        save(dialog, QStringLiteral("gaugeRangeDialog"), language.code);
+    }
+}
+
+TEST_F(WindowPicture, ReportFormatDialog) {
+    for (const Language& language : Languages) {
+        mainWindow.language->SetLanguage(language.index);
+        TFormRequestReportFormat dialog(
+            nullptr, mainWindow.GetLanguage(),
+            QStringLiteral("NODE,DIR,SPEED,PRESS,RH,TEMP,DEWPOINT,VOLT,STATUS,CHECK"),
+            [](const QString&) {});
+        save(dialog, QStringLiteral("reportFormatDialog"), language.code);
+    }
+}
+
+TEST_F(WindowPicture, HistoryChart) {
+    for (const Language& language : Languages) {
+        mainWindow.language->SetLanguage(language.index);
+        QWidget owner;
+        auto* plot = new TfrmHistoricPlot(&owner, QStringLiteral("Temperature"), 0xFF0000, -1e10);
+        for (int i = 0; i < 120; ++i) plot->AddSample(20.0 + (i % 30) / 10.0);
+        save(*plot, QStringLiteral("historyChart"), language.code);
+    }
+}
+
+TEST_F(WindowPicture, DebugWindow) {
+    for (const Language& language : Languages) {
+        mainWindow.language->SetLanguage(language.index);
+        TfrmDebugWin window;
+        save(window, QStringLiteral("debugWindow"), language.code);
+    }
+}
+
+TEST_F(WindowPicture, LiveDisplayOnThePresetReport) {
+    liveDisplay(QStringLiteral("liveDisplayPreset"), SensorProfiles::presetWind(),
+                {"Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,",
+                 "Q,050,003.10,1013.4,046.0,+021.50,+009.10,+12.1,0000,"},
+                1200);
+}
+
+TEST_F(WindowPicture, LiveDisplayOnManyFields) {
+    SensorProfile profile = SensorProfiles::presetWind();
+    profile.answers["REPORT"] = {
+        "REPORT = NODE,DIR,SPEED,GDIR,GSPEED,PRESS,PASL,RH,AH,TEMP,DEWPOINT,WCHILL,HEATIDX,"
+        "WBTEMP,AIRDENS,SOLARRAD,SOLARHOURS,PRECIPT,PRECIPI,PRECIPS,XTILT,YTILT,ZORIENT,VOLT,"
+        "STATUS,CHECK"};
+    profile.answers["UNITS"] = {
+        "UNITS = -, -, MS, -, MS, HPA, HPA, %, G/M3, C, C, C, C, C, KG/M3, WM2, HRS, MM, MMH, "
+        "-, DEG, DEG, -, V, -, -"};
+    liveDisplay(QStringLiteral("liveDisplayManyPanels"), profile,
+                {"Q,045,002.31,050,004.20,1013.2,1020.1,045.0,012.34,+021.30,+008.90,+019.80,"
+                 "+022.10,+015.20,1.2250,0450,05.5,0012.5,002.40,R,+01,-02,0,+12.1,0000,"},
+                1600);
+}
+
+}  // namespace
