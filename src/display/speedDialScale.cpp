@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "display/panelText.h"
+
 namespace speeddial {
 
 double NeedleAngle(double v, double fullScale) {
@@ -30,11 +32,11 @@ const SpeedUnit& SavedSpeedUnit(const QString& unitsText, bool& isDefault) {
 }
 
 QString FormatSpeed(const SpeedUnit& unit, double value) {
-    return QString::asprintf(unit.valueFormat, value, unit.unitsText);
+    return FormatNumberUnit(unit.valueFormat, value, QLatin1String(unit.unitsText));
 }
 
 QString FormatSpeedLine(const SpeedUnit& unit, double value) {
-    return QString::asprintf(unit.lineFormat, value, unit.unitsText);
+    return FormatNumberUnit(unit.lineFormat, value, QLatin1String(unit.unitsText));
 }
 
 }  // namespace speeddial

@@ -71,6 +71,9 @@ TEST(SpeedUnitTable, PositionsFullScalesAndFormats) {
         EXPECT_EQ(speeddial::FormatSpeedLine(unit, 12.345), expected[i].line);
     }
     EXPECT_EQ(speeddial::FormatSpeed(speeddial::SpeedUnits[4], 11999.7), "12000ft/min");
+    // C rounding: exact binary ties go to even.
+    EXPECT_EQ(speeddial::FormatSpeed(speeddial::SpeedUnits[0], 0.125), "0.12m/s");
+    EXPECT_EQ(speeddial::FormatSpeed(speeddial::SpeedUnits[4], 2.5), "2ft/min");
     EXPECT_EQ(speeddial::FormatSpeedLine(speeddial::SpeedUnits[0], -0.004), " -0.00m/s");
 }
 

@@ -86,7 +86,7 @@ TEST(DirectionText, DecimalsBlankAndNorth) {
     EXPECT_EQ(winddir::FormatDirection(359.7, false, false), QString::fromUtf8("0\u00B0"));
     EXPECT_EQ(winddir::FormatDirection(359.7, true, false), QString::fromUtf8("359.7\u00B0"));
     EXPECT_EQ(winddir::FormatDirection(359.96, true, true), QString::fromUtf8(" 0.0\u00B0"));
-    EXPECT_EQ(winddir::FormatDirection(0.4, false, false), QString::fromUtf8("0\u00B0"));
+    EXPECT_EQ(winddir::FormatDirection(0.5, false, false), QString::fromUtf8("0\u00B0"));
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QImage>
+#include <vector>
+
+#include "windPanelFixture.h"
+
+namespace {
+
+using WindPanelPicture = WindPanelTest;
+
+// build/screenshots/windDials_<code>.png: the two dial panels in their dial and
+// text forms, with live values and markers, in English, French and Polish.
+TEST_F(WindPanelPicture, DialsAndTextFormsInEnglishFrenchAndPolish) {
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [index, code] :
+         {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "pl"}}) {
+        mainWindow.language->SetLanguage(index);
+        QWidget display;
+        display.setObjectName("FormStatus");
+        auto* row = new QHBoxLayout(&display);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(11);
+        auto* speed = new TfrmSpeedDialDisplay(&display, &config, store.get(), "SPEED", 0, 60);
+        auto* corrected = new TfrmSpeedDialDisplay(&display, &config, store.get(), "CSPEED", 0, 60);
+        auto* average =
+            new TfrmSpeedDialDisplay(&display, &config, store.get(), "AVGCSPEED", 0, 60);
+        auto* axis = new TfrmSpeedDialDisplay(&display, &config, store.get(), "U-AXIS", -30, 30);
+        auto* dir = new TfrmDirDialDisplay(&display, &config, store.get(), "DIR", 0, 0);
+        auto* heading = new TfrmDirDialDisplay(&display, &config, store.get(), "HEADING", 0, 0);
+        auto* gustDir = new TfrmDirDialDisplay(&display, &config, store.get(), "AVGDIR", 0, 0);
+        const std::vector<QWidget*> panels{speed, corrected, average, axis, dir, heading, gustDir};
+        const std::vector<VDisplay*> displays{speed, corrected, average, axis,
+                                              dir,   heading,   gustDir};
+        corrected->ChooseUnit(speeddial::SpeedUnits[1]);
+        corrected->ButtonMarkersGustClick();
+        average->ChooseUnit(speeddial::SpeedUnits[4]);
+        heading->ButtonMaritimeClick();
+        for (QWidget* panel : panels) row->addWidget(panel);
+
+        QWidget scrollBox;
+        scrollBox.resize(1700, 417);
+        const PanelLayout layout{7, 6, 1700};
+        for (VDisplay* panel : displays) panel->Resize(scrollBox, layout);
+        display.resize(1700, 417);
+        display.show();
+
+        const struct {
+            const char* dir;
+            const char* speed;
+            const char* axis;
+        } readings[] = {{"250", "012.40", "-004.10"}, {"280", "031.70", "+002.30"},
+                        {"300", "018.90", "-001.20"}};
+        for (const auto& r : readings) {
+            Reading reading;
+            reading.dir = r.dir;
+            reading.speed = r.speed;
+            reading.uAxis = r.axis;
+            reading.heading = "301.27";
+            feed(reading);
+            for (VDisplay* panel : displays) panel->UpdateData();
+            for (int i = 0; i < 150; ++i) {
+                for (VDisplay* panel : displays) panel->UpdateDisplay(true);
+            }
+        }
+        QCoreApplication::processEvents();
+        const QImage shot = display.grab().toImage();
+        const QString file =
+            folder + QStringLiteral("/windDials_%1.png").arg(QLatin1String(code));
+        EXPECT_TRUE(shot.save(file)) << file.toStdString();
+        for (QWidget* panel : panels) {
+            EXPECT_EQ(clippedLabels(*panel), QStringList()) << code;
+        }
+    }
+}
+
+}  // namespace
