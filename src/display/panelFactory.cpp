@@ -4,6 +4,8 @@
 
 #include "app/debugWin.h"
 #include "config/config.h"
+#include "display/dirDialDisplay.h"
+#include "display/speedDialDisplay.h"
 #include "display/vdisplay.h"
 
 namespace {
@@ -200,6 +202,8 @@ CreatedPanel CreatePanel(PanelKind kind, [[maybe_unused]] QWidget* owner,
     //   case PanelKind::Temp: return make<TfrmTempDisplay>(ARGS);
 #define ARGS owner, config, values, field, rangeMin, rangeMax
     switch (kind) {
+        case PanelKind::SpeedDial: return make<TfrmSpeedDialDisplay>(ARGS);
+        case PanelKind::DirDial: return make<TfrmDirDialDisplay>(ARGS);
         default:
             break;
     }
