@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/panelText.h"
+#include "platform/cFormat.h"
 
 namespace speeddial {
 
@@ -32,11 +32,11 @@ const SpeedUnit& SavedSpeedUnit(const QString& unitsText, bool& isDefault) {
 }
 
 QString FormatSpeed(const SpeedUnit& unit, double value) {
-    return FormatNumberUnit(unit.valueFormat, value, QLatin1String(unit.unitsText));
+    return CFormat(unit.valueFormat, value, unit.unitsText);
 }
 
 QString FormatSpeedLine(const SpeedUnit& unit, double value) {
-    return FormatNumberUnit(unit.lineFormat, value, QLatin1String(unit.unitsText));
+    return CFormat(unit.lineFormat, value, unit.unitsText);
 }
 
 }  // namespace speeddial

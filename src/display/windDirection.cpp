@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/panelText.h"
+#include "platform/cFormat.h"
 
 namespace winddir {
 
@@ -41,8 +41,8 @@ double MaritimeDegrees(double degrees) { return degrees > 180.0 ? degrees - 360.
 QString FormatDirection(double degrees, bool oneDecimal, bool leadingBlank) {
     const char* format = oneDecimal ? (leadingBlank ? " %.1f\u00B0" : "%.1f\u00B0")
                                     : (leadingBlank ? " %.0f\u00B0" : "%.0f\u00B0");
-    QString text = FormatNumber(format, degrees);
-    if (text == FormatNumber(format, 360.0)) text = FormatNumber(format, 0.0);
+    QString text = CFormat(format, degrees);
+    if (text == CFormat(format, 360.0)) text = CFormat(format, 0.0);
     return text;
 }
 
