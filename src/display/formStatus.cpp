@@ -158,8 +158,8 @@ TFormStatus::TFormStatus(QWidget* owner, PanelFactory factory)
     Timer10Min = named(new QTimer(this), "Timer10Min");
     Timer10Min->setInterval(600000);
 
-    averagingButtons.SetButtons({BitBtnRealTime, BitBtn2Min, BitBtn10Min});
-    markerButtons.SetButtons({BitBtnMarkersOn, BitBtnMarkersOff});
+    averagingButtons = BoldButtonGroup{BitBtnRealTime, BitBtn2Min, BitBtn10Min};
+    markerButtons = BoldButtonGroup{BitBtnMarkersOn, BitBtnMarkersOff};
     TranslateCaptions();
     ConnectHandlers();
 
