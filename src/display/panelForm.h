@@ -73,9 +73,10 @@ protected:
     virtual void BarPlaced() {}
     // After the sections were laid out: panels place their buttons in Panel1 here.
     virtual void SectionsPlaced() {}
+    // Lays the sections out again (after a panel added controls to them).
+    void LayOutSections();
 
 private:
-    void LayOutSections();
     void PlaceBar();
 
     PanelLayout layout_;

@@ -137,7 +137,10 @@ TfrmSpeedDialDisplay::TfrmSpeedDialDisplay(QWidget* owner, TFormConfig* config,
     LabelMarkers->setObjectName(QStringLiteral("LabelMarkers"));
     LabelMarkers->setTextFormat(Qt::PlainText);
     LabelMarkers->setFont(PanelFonts::Line());
-    LabelMarkers->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
+    LabelMarkers->setAlignment(Qt::AlignCenter);
+    QPalette grey = LabelMarkers->palette();
+    grey.setColor(QPalette::WindowText, QColor::fromRgb(PanelFonts::FreshColour()));
+    LabelMarkers->setPalette(grey);
     ButtonMarkersMaxMin =
         new TPanelButton(QStringLiteral("ButtonMarkersMaxMin"), QStringLiteral("Max/Min"), Panel1);
     ButtonMarkersGust =
@@ -166,8 +169,8 @@ TfrmSpeedDialDisplay::TfrmSpeedDialDisplay(QWidget* owner, TFormConfig* config,
     defaultMax_ = rangeMax;
     gaugeMin_ = rangeMin;
     gaugeMax_ = rangeMax;
-    plot_ = new TfrmHistoricPlot(owner, LabelWindSpeedTitle->text(),
-                                 BgrToRgb(BgrColour::clTeal), PlotInitial);
+    plot_ = new TfrmHistoricPlot(owner, LabelWindSpeedTitle->text(), BgrToRgb(BgrColour::clTeal),
+                                 PlotInitial);
 
     dialShown_ = keyword_.dial;
     if (dialShown_) {
@@ -264,7 +267,8 @@ bool TfrmSpeedDialDisplay::ChooseUnit(const speeddial::SpeedUnit& unit) {
     gaugeMax_ = max;
     const int index = static_cast<int>(&unit - speeddial::SpeedUnits.data());
     unitGroup_.Select(index);
-    CorvelDialWindSpeed->SetNewFace(faceImages[static_cast<std::size_t>(index)]->pixmap().toImage());
+    CorvelDialWindSpeed->SetNewFace(
+        faceImages[static_cast<std::size_t>(index)]->pixmap().toImage());
     unit_ = &unit;
     LabelSpeedUnits->setText(QString::fromLatin1(unit.unitsText));
     LabelSpeedUnits->adjustSize();
@@ -335,12 +339,12 @@ void TfrmSpeedDialDisplay::UpdateDisplay(bool markersOn) {
         }
     }
     LabelWindSpeed->setText(speeddial::FormatSpeed(*unit_, value_));
-    const ExtremeLines lines =
-        ExtremeLines::Of(services_.Translate(QStringLiteral("MIN")),
-                         services_.Translate(QStringLiteral("MAX")), extremes_, unit_->lineFormat,
-                         unitsText, true);
-    LabelWindSpeedMin->setText(lines.min);
-    LabelWindSpeedMax->setText(lines.max);
+    if (services_.language) {
+        const ExtremeLines lines =
+            ExtremeLines::Of(*services_.language, extremes_, unit_->lineFormat, unitsText, true);
+        LabelWindSpeedMin->setText(lines.min);
+        LabelWindSpeedMax->setText(lines.max);
+    }
     LabelGust->setText(services_.Translate(QStringLiteral("GUST")) +
                        speeddial::FormatSpeedLine(*unit_, gust_));
     if (dialShown_) CorvelDialWindSpeed->EnableNeedle(fresh);
@@ -418,13 +422,11 @@ void TfrmSpeedDialDisplay::SectionsPlaced() {
         unitButtons[static_cast<std::size_t>(i)]->setGeometry(1 + i * step, UnitRowTop, step - 1,
                                                               ButtonSize.height());
     }
-    const int markerButton = (w - 2) * 3 / 10;
-    const int labelWidth = w - 2 - 2 * markerButton - 4;
-    LabelMarkers->setGeometry(1, MarkerRowTop, labelWidth, ButtonSize.height());
-    ButtonMarkersMaxMin->setGeometry(labelWidth + 4, MarkerRowTop, markerButton - 1,
-                                     ButtonSize.height());
-    ButtonMarkersGust->setGeometry(labelWidth + 4 + markerButton, MarkerRowTop, markerButton - 1,
-                                   ButtonSize.height());
+    // The caption over the two marker buttons, which share the width.
+    const int half = (w - 2) / 2;
+    LabelMarkers->setGeometry(1, 0, w - 2, MarkerRowTop);
+    ButtonMarkersMaxMin->setGeometry(1, MarkerRowTop, half - 1, ButtonSize.height());
+    ButtonMarkersGust->setGeometry(1 + half, MarkerRowTop, half - 1, ButtonSize.height());
 }
 
 void TfrmSpeedDialDisplay::PlaceUnitsLabel() {

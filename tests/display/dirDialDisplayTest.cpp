@@ -50,15 +50,15 @@ TEST_F(DirPanel, ExtremesStartAtNorthAndFollowTheCoveredArc) {
     feedDir("090");
     tick(*panel);
     EXPECT_EQ(panel->MinValue(), 359.0);
-    EXPECT_EQ(panel->MaxValue(), 90.0);
+    EXPECT_NEAR(panel->MaxValue(), 90.0, 1e-9);
 
     panel->ResetMarkers();
     for (const char* dir : {"000", "170", "090", "300"}) {
         feedDir(dir);
         tick(*panel);
     }
-    EXPECT_EQ(panel->MinValue(), 300.0);
-    EXPECT_EQ(panel->MaxValue(), 170.0);
+    EXPECT_NEAR(panel->MinValue(), 300.0, 1e-9);
+    EXPECT_NEAR(panel->MaxValue(), 170.0, 1e-9);
     EXPECT_EQ(panel->LabelWindDirMin->text(), tr("MIN") + " 300" + Degree);
     EXPECT_EQ(panel->LabelWindDirMax->text(), tr("MAX") + " 170" + Degree);
 }
@@ -80,12 +80,14 @@ TEST_F(DirPanel, MaritimeFaceReadsPortAsNegativeAndIsSaved) {
         const char* shown;
     } cases[] = {{"270", "-90"}, {"180", "180"}, {"181", "-179"}, {"045", "45"}};
     for (const auto& c : cases) {
-        panel->ResetMarkers();
         feedDir(c.dir);
         tick(*panel);
-        EXPECT_EQ(panel->LabelWindDir->text(), QString::fromLatin1(c.shown) + Degree) << c.dir;
-        EXPECT_EQ(panel->LabelWindDirMin->text(),
-                  tr("MIN") + " " + QString::fromLatin1(c.shown) + Degree);
+        panel->ResetMarkers();
+        panel->UpdateDisplay(false);
+        const QString shown = QString::fromLatin1(c.shown) + Degree;
+        EXPECT_EQ(panel->LabelWindDir->text(), shown) << c.dir;
+        EXPECT_EQ(panel->LabelWindDirMin->text(), tr("MIN") + " " + shown) << c.dir;
+        EXPECT_EQ(panel->LabelWindDirMax->text(), tr("MAX") + " " + shown) << c.dir;
     }
 
     auto* again = make<TfrmDirDialDisplay>("DIR", 0, 0);

@@ -84,7 +84,7 @@ TEST_F(SpeedPanel, SensorAveragedFieldsIgnoreTheAveragingWindow) {
     const struct {
         const char* field;
         double shown;
-    } cases[] = {{"SPEED", 15.0},  {"CSPEED", 15.0},  {"AVGCSPEED", 15.0},
+    } cases[] = {{"SPEED", 15.0},    {"CSPEED", 15.0}, {"AVGCSPEED", 15.0},
                  {"AVGSPEED", 30.0}, {"GSPEED", 30.0}, {"CGSPEED", 30.0}};
     for (const auto& c : cases) {
         auto* panel = make<TfrmSpeedDialDisplay>(c.field, 0, 60);

@@ -10,8 +10,7 @@ namespace {
 using WindDialProbe = WindPanelTest;
 
 // White along the needle, the face beyond its tip and a quarter turn away.
-void ExpectNeedleAt(QWidget& panel, const TCorvelDial& dial, double drawnAngle,
-                    const char* what) {
+void ExpectNeedleAt(QWidget& panel, const TCorvelDial& dial, double drawnAngle, const char* what) {
     const QImage shot = panel.grab().toImage();
     const DialOnPanel probe = DialOnPanel::Of(panel, dial);
     for (const double radius : {45.0, 60.0, 75.0}) {
@@ -35,10 +34,10 @@ TEST_F(WindDialProbe, SpeedNeedlePointsAtItsReading) {
             double angle;  // clockwise from 12 on the panel
         } cases[] = {
             {"010.00", 3 * M_PI / 2},             // nine o'clock
-            {"020.00", 2 * M_PI},                  // straight up
-            {"040.00", M_PI / 2 + 2 * M_PI},       // three o'clock
-            {"060.00", 3 * M_PI / 4 + 2 * M_PI},   // half past four
-            {"080.00", 3 * M_PI / 4 + 2 * M_PI},   // held at full scale
+            {"020.00", 2 * M_PI},                 // straight up
+            {"040.00", M_PI / 2 + 2 * M_PI},      // three o'clock
+            {"060.00", 3 * M_PI / 4 + 2 * M_PI},  // half past four
+            {"080.00", 3 * M_PI / 4 + 2 * M_PI},  // held at full scale
         };
         for (const auto& c : cases) {
             feedSpeed(c.speed);

@@ -16,8 +16,7 @@ TEST_F(WindPanelPicture, DialsAndTextFormsInEnglishFrenchAndPolish) {
     const QString folder =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const auto& [index, code] :
-         {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "pl"}}) {
+    for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "pl"}}) {
         mainWindow.language->SetLanguage(index);
         QWidget display;
         display.setObjectName("FormStatus");
@@ -41,18 +40,22 @@ TEST_F(WindPanelPicture, DialsAndTextFormsInEnglishFrenchAndPolish) {
         heading->ButtonMaritimeClick();
         for (QWidget* panel : panels) row->addWidget(panel);
 
+        // A window so narrow that every dial keeps its least width.
         QWidget scrollBox;
-        scrollBox.resize(1700, 417);
-        const PanelLayout layout{7, 6, 1700};
+        scrollBox.resize(1400, 417);
+        const PanelLayout layout{7, 6, 1400};
         for (VDisplay* panel : displays) panel->Resize(scrollBox, layout);
-        display.resize(1700, 417);
+        int width = 0;
+        for (QWidget* panel : panels) width += panel->width() + 11;
+        display.resize(width, 417);
         display.show();
 
         const struct {
             const char* dir;
             const char* speed;
             const char* axis;
-        } readings[] = {{"250", "012.40", "-004.10"}, {"280", "031.70", "+002.30"},
+        } readings[] = {{"250", "012.40", "-004.10"},
+                        {"280", "031.70", "+002.30"},
                         {"300", "018.90", "-001.20"}};
         for (const auto& r : readings) {
             Reading reading;
@@ -68,12 +71,12 @@ TEST_F(WindPanelPicture, DialsAndTextFormsInEnglishFrenchAndPolish) {
         }
         QCoreApplication::processEvents();
         const QImage shot = display.grab().toImage();
-        const QString file =
-            folder + QStringLiteral("/windDials_%1.png").arg(QLatin1String(code));
+        const QString file = folder + QStringLiteral("/windDials_%1.png").arg(QLatin1String(code));
         EXPECT_TRUE(shot.save(file)) << file.toStdString();
         for (QWidget* panel : panels) {
             EXPECT_EQ(clippedLabels(*panel), QStringList()) << code;
         }
+        EXPECT_EQ(speed->width(), 209);
     }
 }
 
