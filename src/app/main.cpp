@@ -25,6 +25,7 @@
 #include "app/guiSettings.h"
 #include "app/lang.h"
 #include "app/mainArtwork.h"
+#include "app/namedWidget.h"
 #include "app/programTitle.h"
 #include "app/reghandler.h"
 #include "app/widgetLook.h"
@@ -32,8 +33,8 @@
 #include "platform/messageService.h"
 #include "platform/programExit.h"
 #include "platform/systemDebug.h"
-#include "platform/windowMessages.h"
 #include "platform/userFolders.h"
+#include "platform/windowMessages.h"
 
 namespace {
 
@@ -51,12 +52,6 @@ constexpr int SaveIntervalMs = 60000;
 
 const QString DefaultSettingsName = QStringLiteral("NimbaloDefaultSettings.zsf");
 const QString WorkingCopyName = QStringLiteral("NimbaloLastSettings.zsf");
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The pages' buttons: coloured panels with white bold text.
 QPushButton* pageButton(QWidget* parent, const char* name) {
