@@ -1,6 +1,7 @@
 // The needle drawn on a rendered panel points where the scale puts the reading.
 #include <QImage>
 
+#include "display/panelFactory.h"
 #include "display/speedDialScale.h"
 #include "widgets/pixelProbe.h"
 #include "windPanelFixture.h"
@@ -63,6 +64,23 @@ TEST_F(WindDialProbe, DirectionNeedlePointsAtItsBearing) {
         settle(*panel);
         ExpectNeedleAt(*panel, *panel->CorvelDialWindDir, std::atof(dir) * M_PI / 180, dir);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using WindDialFactory = WindPanelTest;
+
+TEST_F(WindDialFactory, LiveDisplayFactoryMakesBothDials) {
+    const CreatedPanel speed =
+        CreatePanel(PanelKind::SpeedDial, &window, &config, store.get(), "SPEED", 0, 60);
+    ASSERT_NE(dynamic_cast<TfrmSpeedDialDisplay*>(speed.display), nullptr);
+    EXPECT_EQ(speed.widget, dynamic_cast<QWidget*>(speed.display));
+    const CreatedPanel dir =
+        CreatePanel(PanelKind::DirDial, &window, &config, store.get(), "DIR", 0, 0);
+    ASSERT_NE(dynamic_cast<TfrmDirDialDisplay*>(dir.display), nullptr);
+    EXPECT_EQ(dir.widget->objectName(), "frmDirDialDisplay");
 }
 
 }  // namespace
