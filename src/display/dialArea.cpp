@@ -1,26 +1,16 @@
 #include "display/dialArea.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPixmap>
 #include <cmath>
 
+#include "display/panelForm.h"
 #include "display/windDialFaces.h"
 #include "widgets/CorvelDial.h"
 
 namespace {
 constexpr int DesignSide = 208;
 constexpr int DesignHub = 20;
-
-QWidget* WhiteArea(const char* name, QWidget* parent) {
-    auto* area = new QWidget(parent);
-    area->setObjectName(QString::fromLatin1(name));
-    area->setAutoFillBackground(true);
-    QPalette pal = area->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    area->setPalette(pal);
-    return area;
-}
 }  // namespace
 
 QRect TDialArea::SquareIn(QSize area) {
@@ -36,8 +26,8 @@ QRect TDialArea::HubIn(int squareSide) {
 }
 
 TDialArea::TDialArea(QWidget* parent, const Names& names, const QImage& face) {
-    paDialRect = WhiteArea("paDialRect", parent);
-    paDialSquare = WhiteArea("paDialSquare", paDialRect);
+    paDialRect = TPanelForm::WhitePanel("paDialRect", parent);
+    paDialSquare = TPanelForm::WhitePanel("paDialSquare", paDialRect);
     paDialSquare->setGeometry(0, 0, DesignSide, DesignSide);
     dial = new TCorvelDial(paDialSquare);
     dial->setObjectName(QString::fromLatin1(names.dial));

@@ -11,7 +11,6 @@
 #include "display/historyLink.h"
 #include "display/panelButton.h"
 #include "display/panelFonts.h"
-#include "display/panelGeometry.h"
 #include "display/panelLabel.h"
 #include "display/windDialFaces.h"
 #include "display/windDirection.h"
@@ -235,10 +234,7 @@ void TfrmDirDialDisplay::LoadSettings(TfrmGuiSettings& settings) {
 }
 
 void TfrmDirDialDisplay::Resize(const QWidget& scrollBox, const PanelLayout& layout) {
-    const int w = dialShown_ ? PanelGeometry::DialPanelWidth(scrollBox.width(), layout)
-                             : PanelGeometry::DialTextPanelWidth(scrollBox.width(), layout);
-    setFixedWidth(w);
-    LayOutSections();
+    ResizeAsDial(scrollBox, layout, dialShown_);
 }
 
 void TfrmDirDialDisplay::LabelWindDirDblClick() {

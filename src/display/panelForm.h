@@ -53,6 +53,12 @@ public:
                   PanelGeometry::BarAnchor anchor = PanelGeometry::BarAnchor::Third);
     // The widest the title needs, for panels that keep it visible whatever the window.
     int TitleWidth() const;
+    // Width by the dial panels' rule, for the dial shown or the text-only form;
+    // then the sections.
+    void ResizeAsDial(const QWidget& scrollBox, const PanelLayout& layout, bool dialShown);
+
+    // A white panel of the form's kind, for panels that add areas of their own.
+    static QWidget* WhitePanel(const char* name, QWidget* parent);
 
     QWidget* Panel4;
     QLabel* laInputName;

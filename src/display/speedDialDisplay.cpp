@@ -15,7 +15,6 @@
 #include "display/historyLink.h"
 #include "display/panelButton.h"
 #include "display/panelFonts.h"
-#include "display/panelGeometry.h"
 #include "display/panelLabel.h"
 #include "display/panelText.h"
 #include "display/windDialFaces.h"
@@ -376,10 +375,7 @@ void TfrmSpeedDialDisplay::LoadSettings(TfrmGuiSettings& settings) {
 }
 
 void TfrmSpeedDialDisplay::Resize(const QWidget& scrollBox, const PanelLayout& layout) {
-    const int w = dialShown_ ? PanelGeometry::DialPanelWidth(scrollBox.width(), layout)
-                             : PanelGeometry::DialTextPanelWidth(scrollBox.width(), layout);
-    setFixedWidth(w);
-    LayOutSections();
+    ResizeAsDial(scrollBox, layout, dialShown_);
 }
 
 void TfrmSpeedDialDisplay::FormDblClick() {
