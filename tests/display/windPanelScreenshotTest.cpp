@@ -75,6 +75,7 @@ TEST_F(WindPanelPicture, DialsAndTextFormsInEnglishFrenchAndPolish) {
         EXPECT_TRUE(shot.save(file)) << file.toStdString();
         for (QWidget* panel : panels) {
             EXPECT_EQ(clippedLabels(*panel), QStringList()) << code;
+            EXPECT_EQ(clippedButtons(*panel), QStringList()) << code;
         }
         EXPECT_EQ(speed->width(), 209);
     }
