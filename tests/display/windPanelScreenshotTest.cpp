@@ -2,8 +2,11 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
+#include <memory>
 #include <vector>
 
+#include "display/formStatus.h"
+#include "display/panelFactory.h"
 #include "windPanelFixture.h"
 
 namespace {
@@ -79,6 +82,52 @@ TEST_F(WindPanelPicture, DialsAndTextFormsInEnglishFrenchAndPolish) {
         }
         EXPECT_EQ(speed->width(), 209);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using WindPanelWindowPicture = WindPanelTest;
+
+// build/screenshots/windDialsWindow_<code>.png: the live-display window with the
+// program's own factory on a wind sensor's report.
+TEST_F(WindPanelWindowPicture, LiveDisplayWindowInEnglishFrenchAndPolish) {
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "pl"}}) {
+        mainWindow.language->SetLanguage(index);
+        auto window = std::make_unique<TFormStatus>(nullptr, CreatePanel);
+        window->SetConfig(&config);
+        window->SetSensorValues(store.get());
+        window->Start(MODE_CONNECTED, QStringLiteral("1046 \"ORVANTA II\" 2.10 [A] PV=3"));
+        window->show();
+        window->BitBtnMarkersOnClick();
+        QCoreApplication::processEvents();
+        for (const char* dir : {"200", "230", "215"}) {
+            Reading r;
+            r.dir = dir;
+            r.speed = "014.70";
+            r.uAxis = "-003.40";
+            feed(r);
+            for (int i = 0; i < 60; ++i) window->tmrRefreshTimer();
+        }
+        QCoreApplication::processEvents();
+        const QImage picture = window->grab().toImage();
+        const QString file =
+            folder + QStringLiteral("/windDialsWindow_%1.png").arg(QLatin1String(code));
+        EXPECT_TRUE(picture.save(file)) << file.toStdString();
+        const auto speeds = window->findChildren<TfrmSpeedDialDisplay*>();
+        const auto dirs = window->findChildren<TfrmDirDialDisplay*>();
+        EXPECT_EQ(speeds.size(), 7);
+        EXPECT_EQ(dirs.size(), 3);
+        for (const QWidget* panel : speeds) EXPECT_EQ(clippedLabels(*panel), QStringList());
+        for (const QWidget* panel : dirs) EXPECT_EQ(clippedLabels(*panel), QStringList());
+        window->close();
+        boxes->shown.clear();
+    }
+    mainWindow.language->SetLanguage(0);
 }
 
 }  // namespace
