@@ -43,10 +43,10 @@ TFormLogging::TFormLogging(QWidget* owner, TLanguage* language, TRegistryHandler
     gbLabelLogLocation->setGeometry(12, 42, 356, 68);
     EditLogLocation = new QLineEdit(gbLabelLogLocation);
     EditLogLocation->setObjectName(QStringLiteral("EditLogLocation"));
-    EditLogLocation->setGeometry(10, 28, 250, 26);
+    EditLogLocation->setGeometry(10, 28, 238, 26);
     ButtonSelectSaveLocation = new QPushButton(gbLabelLogLocation);
     ButtonSelectSaveLocation->setObjectName(QStringLiteral("ButtonSelectSaveLocation"));
-    ButtonSelectSaveLocation->setGeometry(268, 27, 78, 28);
+    ButtonSelectSaveLocation->setGeometry(256, 27, 90, 28);
 
     gbLogFileHeader = new QGroupBox(this);
     gbLogFileHeader->setObjectName(QStringLiteral("gbLogFileHeader"));
@@ -66,10 +66,10 @@ TFormLogging::TFormLogging(QWidget* owner, TLanguage* language, TRegistryHandler
     CheckBoxLogFileRotation->setGeometry(10, 26, 336, 22);
     LabelEntriesPerFile = new QLabel(GroupBox2);
     LabelEntriesPerFile->setObjectName(QStringLiteral("LabelEntriesPerFile"));
-    LabelEntriesPerFile->setGeometry(10, 62, 222, 22);
+    LabelEntriesPerFile->setGeometry(10, 62, 260, 22);
     EditEntriesPerFile = new QLineEdit(GroupBox2);
     EditEntriesPerFile->setObjectName(QStringLiteral("EditEntriesPerFile"));
-    EditEntriesPerFile->setGeometry(240, 60, 106, 26);
+    EditEntriesPerFile->setGeometry(274, 60, 72, 26);
 
     CheckBoxAddTimestamp = new QCheckBox(this);
     CheckBoxAddTimestamp->setObjectName(QStringLiteral("CheckBoxAddTimestamp"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -65,14 +67,18 @@ inline QStringList clippedLabels(const QWidget& panel) {
     return clipped;
 }
 
-// Button captions wider than their button, measured in bold as the chosen one shows.
+// Button captions (any of their lines) wider than their button, measured in bold as the chosen one shows.
 inline QStringList clippedButtons(const QWidget& panel) {
     QStringList clipped;
     for (const QPushButton* button : panel.findChildren<QPushButton*>()) {
         if (button->isHidden()) continue;
         QFont bold = button->font();
         bold.setBold(true);
-        if (QFontMetrics(bold).horizontalAdvance(button->text()) + 2 > button->width()) {
+        int widest = 0;
+        for (const QString& line : button->text().split(QLatin1Char('\n'))) {
+            widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(line));
+        }
+        if (widest + 2 > button->width()) {
             clipped << panel.objectName() + "/" + button->objectName() + ": " + button->text();
         }
     }

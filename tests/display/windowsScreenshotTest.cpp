@@ -5,11 +5,8 @@
 // label's text is cut off.
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QImage>
-#include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <memory>
 
 #include "app/debugWin.h"
@@ -28,25 +25,9 @@ struct Language {
 };
 constexpr Language Languages[] = {{0, "en"}, {1, "fr"}, {2, "pl"}};
 
-// Labels and buttons whose single-line text is wider than they are.
+// Labels and buttons whose text does not fit.
 QStringList clippedTexts(const QWidget& window) {
-    QStringList clipped;
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->wordWrap() ||
-            label->textFormat() == Qt::RichText) {
-            continue;
-        }
-        if (QFontMetrics(label->font()).horizontalAdvance(label->text()) > label->width()) {
-            clipped << label->objectName() + ": " + label->text();
-        }
-    }
-    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (!button->isVisibleTo(&window) || button->text().isEmpty()) continue;
-        if (QFontMetrics(button->font()).horizontalAdvance(button->text()) > button->width()) {
-            clipped << button->objectName() + ": " + button->text();
-        }
-    }
-    return clipped;
+    return clippedLabels(window) + clippedButtons(window);
 }
 
 class WindowPicture : public GaugePanelTest {
@@ -90,6 +71,7 @@ protected:
                 for (int i = 0; i < 20; ++i) window.tmrRefreshTimer();
             }
             window.TimerOneSecTimer();
+            window.TimerClockTimer();
             save(window, name, language.code);
             boxes->shown.clear();
         }
