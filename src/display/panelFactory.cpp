@@ -4,6 +4,9 @@
 
 #include "app/debugWin.h"
 #include "config/config.h"
+#include "display/customDisplay.h"
+#include "display/depthDisplay.h"
+#include "display/rainDisplay.h"
 #include "display/vdisplay.h"
 
 namespace {
@@ -200,6 +203,9 @@ CreatedPanel CreatePanel(PanelKind kind, [[maybe_unused]] QWidget* owner,
     //   case PanelKind::Temp: return make<TfrmTempDisplay>(ARGS);
 #define ARGS owner, config, values, field, rangeMin, rangeMax
     switch (kind) {
+        case PanelKind::Custom: return make<TfrmCustomDisplay>(ARGS);
+        case PanelKind::Depth: return make<TfrmDepthDisplay>(ARGS);
+        case PanelKind::Rain: return make<TfrmRainDisplay>(ARGS);
         default:
             break;
     }
