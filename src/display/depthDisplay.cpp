@@ -9,7 +9,7 @@ const GaugePanelDesign Design{
     {"frmDepthDisplay", "LabelDepthTitle", "LabelDepth", "LabelDepthMin", "LabelDepthMax"},
     "CorvelGaugeDepth",
     "LabelDepth",
-    QSize(24, 14),
+    QSize(40, 14),  // wide enough for "5000.0": millimetres keep a decimal
     110,
     3.0 / 10.0,
     13369934,  // red 78, green 2, blue 204
