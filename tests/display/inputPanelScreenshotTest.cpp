@@ -4,13 +4,13 @@
 #include <QPixmap>
 #include <memory>
 
-#include "clippedLabels.h"
 #include "display/customDisplay.h"
 #include "display/depthDisplay.h"
 #include "display/formStatus.h"
 #include "display/panelFactory.h"
 #include "display/rainDisplay.h"
 #include "inputPanelFixture.h"
+#include "panelPicture.h"
 
 namespace {
 
@@ -34,37 +34,18 @@ using InputPanelPicture = InputPanelTest;
 // rain total, the rain, custom and depth inputs and live values, in English,
 // French and Polish; no text of theirs is cut off.
 TEST_F(InputPanelPicture, LiveDisplayInThreeLanguages) {
-    const QString folder =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
     for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "pl"}}) {
         SCOPED_TRACE(code);
         mainWindow.language->SetLanguage(index);
-        auto window = std::make_unique<TFormStatus>(nullptr, inputPanels);
-        window->SetConfig(&config);
-        window->SetSensorValues(store.get());
-        window->Start(MODE_CONNECTED, QStringLiteral("2381 \"ORVANTA PRO\" 3.02 [B] PV=4"));
-        window->show();
-        window->resize(std::max(window->width(), 900), 625);
-        window->BitBtnMarkersOnClick();
-        QCoreApplication::processEvents();
+        auto window = openLiveDisplay(inputPanels, &config, store.get(), 900);
         for (const QByteArray& payload :
              {line("12.5", "3.5", "0.5", "1234.567", "3", "12"),
               line("12.75", "4.25", "2.75", "1180.2", "4", "-3")}) {
             accept(payload);
             for (int i = 0; i < 20; ++i) window->tmrRefreshTimer();
         }
-        QCoreApplication::processEvents();
-
-        const QImage picture = window->grab().toImage();
-        const QString file = folder + QStringLiteral("/inputPanels_%1.png").arg(code);
-        EXPECT_TRUE(picture.save(file)) << file.toStdString();
-        const auto panels = window->findChildren<TGaugePanel*>();
-        EXPECT_EQ(panels.size(), 6);
-        for (const TGaugePanel* panel : panels) {
-            EXPECT_TRUE(clippedLabels(*panel).isEmpty())
-                << clippedLabels(*panel).join("; ").toStdString();
-        }
+        savePicture(*window, QStringLiteral("inputPanels_%1").arg(QLatin1String(code)));
+        EXPECT_EQ(window->findChildren<TGaugePanel*>().size(), 6);
         window->close();
         boxes->shown.clear();
     }
