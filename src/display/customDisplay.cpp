@@ -53,8 +53,8 @@ TfrmCustomDisplay::TfrmCustomDisplay(QWidget* owner, TFormConfig* config, TfrmSe
                                      const QString& field, double rangeMin, double rangeMax)
     : TGaugePanel(owner, config, values, field, rangeMin, rangeMax, Design) {
     UseFixedUnit(UnitTextOf(input_, values), "%.1f%s", " %.1f%s", Scale);
-    Start(PanelValueSource::For(input_, ReportField::Temp), Settings, QString::fromLatin1(Measurement),
-          QString::fromLatin1(Measurement));
+    Start(PanelValueSource::For(input_, ReportField::Temp), Settings,
+          QString::fromLatin1(Measurement), QString::fromLatin1(Measurement));
 }
 
 TfrmCustomDisplay::~TfrmCustomDisplay() = default;

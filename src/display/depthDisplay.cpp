@@ -30,8 +30,8 @@ const ScaleRule TwoDecimals{{"%03.2f"}};
 // Two rows of buttons: mm and ft, then metres and in.
 std::vector<GaugeUnit> DepthUnits() {
     return {
-        {"ButtonDepthUnitsMM", "mm", QRect(0, 4, 47, 18), -1, "MM", "mm", "mm", "%.2f%s",
-         " %.2f%s", OneDecimal},
+        {"ButtonDepthUnitsMM", "mm", QRect(0, 4, 47, 18), -1, "MM", "mm", "mm", "%.2f%s", " %.2f%s",
+         OneDecimal},
         {"ButtonDepthUnitsFT", "ft", QRect(51, 4, 47, 18), -1, "FT", "ft", "ft", "%.1f%s",
          " %.1f%s", OneDecimal},
         {"ButtonDepthUnitsMT", "metres", QRect(0, 26, 47, 18), -1, "MT", "m", "m", "%.3f%s",

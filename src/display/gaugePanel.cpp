@@ -304,8 +304,7 @@ void TGaugePanel::UpdateDisplay(bool markersOn) {
         const GaugeUnit* unit = CurrentUnit();
         const ExtremeLines lines = ExtremeLines::Of(
             services_.Translate(QStringLiteral("MIN")), services_.Translate(QStringLiteral("MAX")),
-            extremes_, unit ? unit->lineFormat : fixedLineFormat_, unitSymbol_,
-            design_.noDataForm);
+            extremes_, unit ? unit->lineFormat : fixedLineFormat_, unitSymbol_, design_.noDataForm);
         minLabel->SetFittedText(lines.min);
         maxLabel->SetFittedText(lines.max);
     }

@@ -43,10 +43,10 @@ const ScaleRule Scale{{"%03.0f"}, {"%.1f"}};
 // its own formats (ValueText), so the table's value formats go unused.
 std::vector<GaugeUnit> RainUnits() {
     return {
-        {"ButtonRainUnitsMM", "mm", QRect(0, 6, 34, 18), -1, "MM", "mm", "mm", "%.3f%s",
-         " %.3f%s", Scale},
-        {"ButtonRainUnitsIN", "in", QRect(40, 6, 34, 18), -1, "IN", "in", "in", "%.3f%s",
-         " %.3f%s", Scale},
+        {"ButtonRainUnitsMM", "mm", QRect(0, 6, 34, 18), -1, "MM", "mm", "mm", "%.3f%s", " %.3f%s",
+         Scale},
+        {"ButtonRainUnitsIN", "in", QRect(40, 6, 34, 18), -1, "IN", "in", "in", "%.3f%s", " %.3f%s",
+         Scale},
     };
 }
 const GaugeUnitChoice UnitChoice{{0, 1}, 0, "Default rain units"};
@@ -108,7 +108,8 @@ double TfrmRainDisplay::Accumulate(double raw) {
 }
 
 QString TfrmRainDisplay::ValueText() const {
-    return sensorTotal_ ? PrecipTText(Value(), unitSymbol_) : RunningTotalText(Value(), unitSymbol_);
+    return sensorTotal_ ? PrecipTText(Value(), unitSymbol_)
+                        : RunningTotalText(Value(), unitSymbol_);
 }
 
 void TfrmRainDisplay::buResetTotalRainfallClick() {

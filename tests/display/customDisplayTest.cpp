@@ -18,8 +18,8 @@ TEST(MagnitudeFormat, FirstBoundTheMagnitudeIsBelowElseTheLast) {
 
 TEST(CustomValueLine, DecimalsBySize) {
     const std::tuple<double, const char*, const char*> cases[] = {
-        {0.5, "V", "0.5000V"},  {12.25, "V", "12.25V"}, {-3, "V", "-3.000V"},
-        {250, "V", "250.0V"},   {99.999, "V", "100.00V"}, {0.5, "", "0.5000"},
+        {0.5, "V", "0.5000V"}, {12.25, "V", "12.25V"},   {-3, "V", "-3.000V"},
+        {250, "V", "250.0V"},  {99.999, "V", "100.00V"}, {0.5, "", "0.5000"},
     };
     for (const auto& [value, unit, text] : cases) {
         EXPECT_EQ(TfrmCustomDisplay::ValueTextFor(value, unit), text) << value;

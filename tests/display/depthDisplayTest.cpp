@@ -32,10 +32,10 @@ protected:
 TEST_F(DepthPanel, FormAsDesigned) {
     auto* panel = make<TfrmDepthDisplay>("AN3", 0, 5000);
     EXPECT_EQ(panel->objectName(), "frmDepthDisplay");
-    for (const char* name : {"LabelDepthTitle", "LabelDepth", "LabelDepthMin", "LabelDepthMax",
-                             "CorvelGaugeDepth", "LabelDepth0", "LabelDepth100",
-                             "ButtonDepthUnitsMM", "ButtonDepthUnitsFT", "ButtonDepthUnitsMT",
-                             "ButtonDepthUnitsIN"}) {
+    for (const char* name :
+         {"LabelDepthTitle", "LabelDepth", "LabelDepthMin", "LabelDepthMax", "CorvelGaugeDepth",
+          "LabelDepth0", "LabelDepth100", "ButtonDepthUnitsMM", "ButtonDepthUnitsFT",
+          "ButtonDepthUnitsMT", "ButtonDepthUnitsIN"}) {
         EXPECT_NE(panel->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     }
     EXPECT_EQ(panel->titleLabel->text(), "Depth");

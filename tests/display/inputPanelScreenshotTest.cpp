@@ -38,9 +38,8 @@ TEST_F(InputPanelPicture, LiveDisplayInThreeLanguages) {
         SCOPED_TRACE(code);
         mainWindow.language->SetLanguage(index);
         auto window = openLiveDisplay(inputPanels, &config, store.get(), 900);
-        for (const QByteArray& payload :
-             {line("12.5", "3.5", "0.5", "1234.567", "3", "12"),
-              line("12.75", "4.25", "2.75", "1180.2", "4", "-3")}) {
+        for (const QByteArray& payload : {line("12.5", "3.5", "0.5", "1234.567", "3", "12"),
+                                          line("12.75", "4.25", "2.75", "1180.2", "4", "-3")}) {
             accept(payload);
             for (int i = 0; i < 20; ++i) window->tmrRefreshTimer();
         }

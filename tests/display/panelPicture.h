@@ -35,8 +35,8 @@ inline QStringList clippedLabels(const QWidget& panel) {
 // The live-display window of a connected sensor with the panels the factory
 // makes, markers on, at least minWidth wide.
 inline std::unique_ptr<TFormStatus> openLiveDisplay(const PanelFactory& factory,
-                                                    TFormConfig* config,
-                                                    TfrmSensorValues* values, int minWidth) {
+                                                    TFormConfig* config, TfrmSensorValues* values,
+                                                    int minWidth) {
     auto window = std::make_unique<TFormStatus>(nullptr, factory);
     window->SetConfig(config);
     window->SetSensorValues(values);

@@ -21,9 +21,9 @@ TEST(LineTotal, AddsEachLinesValueOnceWhateverTheReads) {
 
 TEST(RainValueLine, RunningTotalFormatsBySize) {
     const std::pair<double, const char*> cases[] = {
-        {0.0, "0.000mm"},       {999.5, "999.500mm"},   {999.9996, "1000.000mm"},
-        {1000.0, "1000.00mm"},  {1234.5, "1234.50mm"},  {9999.99, "9999.99mm"},
-        {12345.6, "12346mm"},   {10000.0, "10000mm"},
+        {0.0, "0.000mm"},      {999.5, "999.500mm"},  {999.9996, "1000.000mm"},
+        {1000.0, "1000.00mm"}, {1234.5, "1234.50mm"}, {9999.99, "9999.99mm"},
+        {12345.6, "12346mm"},  {10000.0, "10000mm"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(TfrmRainDisplay::RunningTotalText(value, "mm"), text) << value;
