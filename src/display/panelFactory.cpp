@@ -6,7 +6,14 @@
 #include "config/config.h"
 #include "display/customDisplay.h"
 #include "display/depthDisplay.h"
+#include "display/dewpointDisplay.h"
+#include "display/humidDisplay.h"
+#include "display/precipStatusDisplay.h"
 #include "display/rainDisplay.h"
+#include "display/solarHours.h"
+#include "display/statusDisplay.h"
+#include "display/tempDisplay.h"
+#include "display/tiltDisplay.h"
 #include "display/vdisplay.h"
 
 namespace {
@@ -195,14 +202,20 @@ std::vector<PanelPlan> PlanPanels(const QStringList& fields, const PanelInputs& 
     return plans;
 }
 
-CreatedPanel CreatePanel(PanelKind kind, [[maybe_unused]] QWidget* owner,
-                         [[maybe_unused]] TFormConfig* config,
-                         [[maybe_unused]] TfrmSensorValues* values, const QString& field,
-                         [[maybe_unused]] double rangeMin, [[maybe_unused]] double rangeMax) {
+CreatedPanel CreatePanel(PanelKind kind, QWidget* owner, TFormConfig* config,
+                         TfrmSensorValues* values, const QString& field, double rangeMin,
+                         double rangeMax) {
     // One line registers a panel class, with its header included above:
     //   case PanelKind::Temp: return make<TfrmTempDisplay>(ARGS);
 #define ARGS owner, config, values, field, rangeMin, rangeMax
     switch (kind) {
+        case PanelKind::Temp: return make<TfrmTempDisplay>(ARGS);
+        case PanelKind::Dewpoint: return make<TfrmDewpointDisplay>(ARGS);
+        case PanelKind::Humid: return make<TfrmHumidDisplay>(ARGS);
+        case PanelKind::Status: return make<TfrmStatusDisplay>(ARGS);
+        case PanelKind::Tilt: return make<TfrmTiltDisplay>(ARGS);
+        case PanelKind::SolarHours: return make<TfrmSolarHours>(ARGS);
+        case PanelKind::PrecipStatus: return make<TfrmPrecipStatusDisplay>(ARGS);
         case PanelKind::Custom: return make<TfrmCustomDisplay>(ARGS);
         case PanelKind::Depth: return make<TfrmDepthDisplay>(ARGS);
         case PanelKind::Rain: return make<TfrmRainDisplay>(ARGS);
