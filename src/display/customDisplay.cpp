@@ -53,6 +53,7 @@ TfrmCustomDisplay::TfrmCustomDisplay(QWidget* owner, TFormConfig* config, TfrmSe
                                      const QString& field, double rangeMin, double rangeMax)
     : TGaugePanel(owner, config, values, field, rangeMin, rangeMax, Design) {
     UseFixedUnit(UnitTextOf(input_, values), "%.1f%s", " %.1f%s", Scale);
+    // Only inputs get this panel; there is no report keyword of its own.
     Start(PanelValueSource::For(input_, ReportField::Temp), Settings,
           QString::fromLatin1(Measurement), QString::fromLatin1(Measurement));
 }

@@ -54,6 +54,7 @@ TfrmDepthDisplay::TfrmDepthDisplay(QWidget* owner, TFormConfig* config, TfrmSens
                                    const QString& field, double rangeMin, double rangeMax)
     : TGaugePanel(owner, config, values, field, rangeMin, rangeMax, Design) {
     UseUnits(Measurement, DepthUnits(), UnitChoice, 0);
+    // Only inputs get this panel; there is no report keyword of its own.
     Start(PanelValueSource::For(input_, ReportField::Temp), Settings,
           QString::fromLatin1(Measurement), QString::fromLatin1(Measurement));
 }
