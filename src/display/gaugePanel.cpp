@@ -223,6 +223,7 @@ bool TGaugePanel::ClickUnit(int index) {
     RelabelScale();
     extremes_.Restart();
     WritePanelSettings();
+    UnitChanged();
     return true;
 }
 
@@ -268,13 +269,19 @@ void TGaugePanel::TakeSample(double raw, const FieldUnit& unit) {
     stale_.Succeeded();
     receivedUnit_ = unit;
     lastRaw_ = raw;
-    averager_.Add(raw, averaged_);
+    averaged_ = Accumulate(raw);
     if (HasUnits()) {
         Convert(averaged_, unit, value_);
     } else {
         value_ = averaged_;
     }
     extremes_.Take(value_);
+}
+
+double TGaugePanel::Accumulate(double raw) {
+    double averaged = raw;
+    averager_.Add(raw, averaged);
+    return averaged;
 }
 
 QString TGaugePanel::ValueText() const {
@@ -288,19 +295,21 @@ void TGaugePanel::UpdateDisplay(bool markersOn) {
     valueLabel->SetTextColour(PanelFonts::ColourFor(fresh));
     gauge_->ShowLevel(present);
     valueLabel->setVisible(present);
-    minLabel->setVisible(present);
-    maxLabel->setVisible(present);
+    minLabel->setVisible(present && design_.extremeLines);
+    maxLabel->setVisible(present && design_.extremeLines);
     gauge_->SetNewHeight(GaugeLevel(value_, gaugeMin_, gaugeMax_));
     gauge_->UpdateGauge();
     valueLabel->SetFittedText(ValueText());
-    const GaugeUnit* unit = CurrentUnit();
-    const ExtremeLines lines = ExtremeLines::Of(
-        services_.Translate(QStringLiteral("MIN")), services_.Translate(QStringLiteral("MAX")),
-        extremes_, unit ? unit->lineFormat : fixedLineFormat_, unitSymbol_, design_.noDataForm);
-    minLabel->SetFittedText(lines.min);
-    maxLabel->SetFittedText(lines.max);
+    if (design_.extremeLines) {
+        const GaugeUnit* unit = CurrentUnit();
+        const ExtremeLines lines = ExtremeLines::Of(
+            services_.Translate(QStringLiteral("MIN")), services_.Translate(QStringLiteral("MAX")),
+            extremes_, unit ? unit->lineFormat : fixedLineFormat_, unitSymbol_, design_.noDataForm);
+        minLabel->SetFittedText(lines.min);
+        maxLabel->SetFittedText(lines.max);
+    }
     if (!gaugeHidden_) {
-        if (markersOn) {
+        if (markersOn && design_.extremeLines) {
             gauge_->DrawMinMaxMarkers(GaugeLevel(extremes_.Min(), gaugeMin_, gaugeMax_),
                                       GaugeLevel(extremes_.Max(), gaugeMin_, gaugeMax_));
         }

@@ -80,6 +80,7 @@ struct GaugePanelDesign {
     const char* maxCaption;
     bool gaugeForDigital = false;  // a digital input keeps its gauge
     PanelGeometry::BarAnchor anchor = PanelGeometry::BarAnchor::Third;
+    bool extremeLines = true;  // MIN/MAX lines and markers (a total has none)
 };
 
 // The bar-gauge panel's mechanics, built once: read, average, convert, extremes
@@ -163,6 +164,11 @@ protected:
     virtual void UpdateExtra(bool markersOn) { Q_UNUSED(markersOn); }
     virtual void UpdateExtraData() {}
     virtual void SetExtraAveraging(int samples) { Q_UNUSED(samples); }
+    // What a valid read (in its delivered unit) makes of the panel's number
+    // before conversion: the moving average, or a panel's own running total.
+    virtual double Accumulate(double raw);
+    // After a unit click took effect.
+    virtual void UnitChanged() {}
     // Converts from the delivered unit to the shown unit; false when it cannot.
     bool Convert(double value, const FieldUnit& from, double& result) const;
 

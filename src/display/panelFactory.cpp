@@ -4,10 +4,13 @@
 
 #include "app/debugWin.h"
 #include "config/config.h"
+#include "display/customDisplay.h"
+#include "display/depthDisplay.h"
 #include "display/dewpointDisplay.h"
 #include "display/dirDialDisplay.h"
 #include "display/humidDisplay.h"
 #include "display/precipStatusDisplay.h"
+#include "display/rainDisplay.h"
 #include "display/solarHours.h"
 #include "display/speedDialDisplay.h"
 #include "display/statusDisplay.h"
@@ -217,6 +220,9 @@ CreatedPanel CreatePanel(PanelKind kind, QWidget* owner, TFormConfig* config,
         case PanelKind::PrecipStatus: return make<TfrmPrecipStatusDisplay>(ARGS);
         case PanelKind::SpeedDial: return make<TfrmSpeedDialDisplay>(ARGS);
         case PanelKind::DirDial: return make<TfrmDirDialDisplay>(ARGS);
+        case PanelKind::Custom: return make<TfrmCustomDisplay>(ARGS);
+        case PanelKind::Depth: return make<TfrmDepthDisplay>(ARGS);
+        case PanelKind::Rain: return make<TfrmRainDisplay>(ARGS);
         default:
             break;
     }
