@@ -4,6 +4,9 @@
 
 #include "app/debugWin.h"
 #include "config/config.h"
+#include "display/precipIntensityDisplay.h"
+#include "display/pressureDisplay.h"
+#include "display/solarDisplay.h"
 #include "display/vdisplay.h"
 
 namespace {
@@ -200,6 +203,12 @@ CreatedPanel CreatePanel(PanelKind kind, [[maybe_unused]] QWidget* owner,
     //   case PanelKind::Temp: return make<TfrmTempDisplay>(ARGS);
 #define ARGS owner, config, values, field, rangeMin, rangeMax
     switch (kind) {
+        case PanelKind::Solar:
+            return make<TfrmSolarDisplay>(ARGS);
+        case PanelKind::PrecipIntensity:
+            return make<TfrmPrecipIntensityDisplay>(ARGS);
+        case PanelKind::Pressure:
+            return make<TfrmPressureDisplay>(ARGS);
         default:
             break;
     }

@@ -1,11 +1,11 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPixmap>
 #include <vector>
 
+#include "clippedText.h"
 #include "display/dewpointDisplay.h"
 #include "display/humidDisplay.h"
 #include "display/tempDisplay.h"
@@ -25,23 +25,6 @@ SensorProfile allGaugeFields() {
                                "ANIP AN2 = 0-5V, HIGH = 40, LOW = -10"};
     profile.answers["DIGCOUNT"] = {"DIGCOUNT DIG1 = 1"};
     return profile;
-}
-
-// Text that does not fit its label: a single line wider than the label, or
-// wrapped text taller than it.
-QStringList clippedLabels(const QWidget& panel) {
-    QStringList clipped;
-    for (const QLabel* label : panel.findChildren<QLabel*>()) {
-        if (label->isHidden() || label->text().isEmpty()) continue;
-        const QFontMetrics metrics(label->font());
-        const bool fits = label->wordWrap()
-                              ? metrics.boundingRect(QRect(0, 0, label->width(), 1000),
-                                                     Qt::TextWordWrap, label->text())
-                                        .height() <= label->height()
-                              : metrics.horizontalAdvance(label->text()) <= label->width();
-        if (!fits) clipped << panel.objectName() + "/" + label->objectName() + ": " + label->text();
-    }
-    return clipped;
 }
 
 using GaugePanelPicture = GaugePanelTest;
