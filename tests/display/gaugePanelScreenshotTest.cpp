@@ -1,23 +1,24 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QPixmap>
+#include <memory>
 #include <vector>
 
 #include "clippedText.h"
 #include "display/dewpointDisplay.h"
+#include "display/formStatus.h"
 #include "display/humidDisplay.h"
+#include "display/panelFactory.h"
 #include "display/tempDisplay.h"
 #include "panelFixture.h"
 
 namespace {
 
-SensorProfile allGaugeFields() {
+SensorProfile allGaugeFields(const QByteArray& report, const QByteArray& units) {
     SensorProfile profile = SensorProfiles::substitutedInputs();
-    profile.answers["REPORT"] = {
-        "REPORT = NODE,TEMP,DEWPOINT,WCHILL,WBTEMP,RH,AH,AIRDENS,HUMA,SOILT,HUMD,STATUS,CHECK"};
-    profile.answers["UNITS"] = {"UNITS = -, C, C, C, C, %, G/M3, KG/M3, %, C, %, -, -"};
+    profile.answers["REPORT"] = {"REPORT = " + report};
+    profile.answers["UNITS"] = {"UNITS = " + units};
     profile.answers["SUBST"] = {"SUBST AN1 = HumA", "SUBST AN2 = SoilT", "SUBST DIG1 = HumD"};
     profile.answers["SENSTYPE"] = {"SENSTYPE AN1 = RH", "SENSTYPE AN2 = TEMP",
                                    "SENSTYPE DIG1 = RH"};
@@ -27,54 +28,80 @@ SensorProfile allGaugeFields() {
     return profile;
 }
 
+// The gauge panels of this family; the window leaves out every other field.
+CreatedPanel gaugePanels(PanelKind kind, QWidget* owner, TFormConfig* config,
+                         TfrmSensorValues* values, const QString& field, double rangeMin,
+                         double rangeMax) {
+    switch (kind) {
+        case PanelKind::Temp:
+            return new TfrmTempDisplay(owner, config, values, field, rangeMin, rangeMax);
+        case PanelKind::Dewpoint:
+            return new TfrmDewpointDisplay(owner, config, values, field, rangeMin, rangeMax);
+        case PanelKind::Humid:
+            return new TfrmHumidDisplay(owner, config, values, field, rangeMin, rangeMax);
+        default:
+            return {};
+    }
+}
+
+struct Shot {
+    const char* name;
+    QByteArray report;
+    QByteArray units;
+    std::vector<QByteArray> lines;
+};
+
 using GaugePanelPicture = GaugePanelTest;
 
-// build/screenshots/gaugePanels_<code>.png: every gauge panel of this family
-// side by side with live values, in English and Polish.
-TEST_F(GaugePanelPicture, PanelsSideBySideInEnglishAndPolish) {
-    connectTo(allGaugeFields());
+// build/screenshots/gaugePanels<name>_<code>.png: the live-display window with
+// the temperature, dew-point and humidity panels and live values, in English
+// and Polish; no text of theirs is cut off.
+TEST_F(GaugePanelPicture, LiveDisplayInEnglishAndPolish) {
     const QString folder =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{2, "pl"}}) {
-        mainWindow.language->SetLanguage(index);
-        QWidget display;
-        display.setObjectName("FormStatus");
-        auto* row = new QHBoxLayout(&display);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(11);
-        std::vector<TGaugePanel*> panels{
-            new TfrmTempDisplay(&display, &config, store.get(), "TEMP", -35, 70),
-            new TfrmTempDisplay(&display, &config, store.get(), "WCHILL", -35, 70),
-            new TfrmTempDisplay(&display, &config, store.get(), "WBTEMP", -35, 70),
-            new TfrmTempDisplay(&display, &config, store.get(), "AN2", -10, 40),
-            new TfrmDewpointDisplay(&display, &config, store.get(), "DEWPOINT", -35, 70),
-            new TfrmHumidDisplay(&display, &config, store.get(), "RH", 0, 100),
-            new TfrmHumidDisplay(&display, &config, store.get(), "AH", 0, 100),
-            new TfrmHumidDisplay(&display, &config, store.get(), "AIRDENS", 0, 2),
-            new TfrmHumidDisplay(&display, &config, store.get(), "AN1", 0, 100),
-            new TfrmHumidDisplay(&display, &config, store.get(), "DIG1", 0, 0),
-        };
-        for (TGaugePanel* panel : panels) row->addWidget(panel);
-        int width = 0;
-        for (TGaugePanel* panel : panels) width += panel->width() + 11;
-        display.resize(width + 200, 485);
-        display.show();
-        QCoreApplication::processEvents();
-        const PanelLayout layout{static_cast<int>(panels.size()), 0, width};
-        for (TGaugePanel* panel : panels) panel->Resize(display, layout);
-        feed("Q,+021.30,+008.90,+019.80,+015.20,045.0,012.34,1.2250,055.0,+018.50,3,0000,");
-        for (TGaugePanel* panel : panels) tick(*panel, 1, true);
-        feed("Q,+022.10,+009.40,+020.10,+015.90,047.0,012.90,1.2210,056.5,+018.90,4,0000,");
-        for (TGaugePanel* panel : panels) tick(*panel, 30, true);
-        QCoreApplication::processEvents();
+    const Shot shots[] = {
+        {"WithDewLine",
+         "NODE,TEMP,DEWPOINT,WCHILL,WBTEMP,RH,AH,AIRDENS,HUMA,SOILT,HUMD,STATUS,CHECK",
+         "-, C, C, C, C, %, G/M3, KG/M3, %, C, %, -, -",
+         {"Q,+021.30,+008.90,+019.80,+015.20,045.0,012.34,1.2250,055.0,+018.50,3,0000,",
+          "Q,+022.10,+009.40,+020.10,+015.90,047.0,012.90,1.2210,056.5,+018.90,4,0000,"}},
+        {"DewPointAlone",
+         "NODE,DEWPOINT,RH,STATUS,CHECK",
+         "-, C, %, -, -",
+         {"Q,+008.90,045.0,0000,", "Q,+009.40,047.0,0000,"}},
+    };
+    for (const Shot& shot : shots) {
+        connectTo(allGaugeFields(shot.report, shot.units));
+        for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{2, "pl"}}) {
+            SCOPED_TRACE(std::string(shot.name) + " " + code);
+            mainWindow.language->SetLanguage(index);
+            auto window = std::make_unique<TFormStatus>(nullptr, gaugePanels);
+            window->SetConfig(&config);
+            window->SetSensorValues(store.get());
+            window->Start(MODE_CONNECTED, QStringLiteral("2381 \"ORVANTA PRO\" 3.02 [B] PV=4"));
+            window->show();
+            window->resize(std::max(window->width(), 1200), 625);
+            window->BitBtnMarkersOnClick();
+            QCoreApplication::processEvents();
+            for (const QByteArray& line : shot.lines) {
+                feed(line);
+                for (int i = 0; i < 20; ++i) window->tmrRefreshTimer();
+            }
+            QCoreApplication::processEvents();
 
-        const QImage shot = display.grab().toImage();
-        const QString file = folder + QStringLiteral("/gaugePanels_%1.png").arg(code);
-        EXPECT_TRUE(shot.save(file)) << file.toStdString();
-        for (TGaugePanel* panel : panels) {
-            EXPECT_TRUE(clippedLabels(*panel).isEmpty())
-                << code << ": " << clippedLabels(*panel).join("; ").toStdString();
+            const QImage picture = window->grab().toImage();
+            const QString file = folder + QStringLiteral("/gaugePanels%1_%2.png")
+                                              .arg(QLatin1String(shot.name), QLatin1String(code));
+            EXPECT_TRUE(picture.save(file)) << file.toStdString();
+            const auto panels = window->findChildren<TGaugePanel*>();
+            EXPECT_FALSE(panels.isEmpty());
+            for (const TGaugePanel* panel : panels) {
+                EXPECT_TRUE(clippedLabels(*panel).isEmpty())
+                    << clippedLabels(*panel).join("; ").toStdString();
+            }
+            window->close();
+            boxes->shown.clear();
         }
     }
     mainWindow.language->SetLanguage(0);
