@@ -25,6 +25,7 @@
 #include "app/guiSettings.h"
 #include "app/lang.h"
 #include "app/mainArtwork.h"
+#include "app/namedWidget.h"
 #include "app/programTitle.h"
 #include "app/reghandler.h"
 #include "app/widgetLook.h"
@@ -32,8 +33,10 @@
 #include "platform/messageService.h"
 #include "platform/programExit.h"
 #include "platform/systemDebug.h"
-#include "platform/windowMessages.h"
 #include "platform/userFolders.h"
+#include "platform/windowMessages.h"
+#include "widgets/checkBoxLabelLink.h"
+#include "widgets/fittedPicture.h"
 
 namespace {
 
@@ -51,12 +54,6 @@ constexpr int SaveIntervalMs = 60000;
 
 const QString DefaultSettingsName = QStringLiteral("NimbaloDefaultSettings.zsf");
 const QString WorkingCopyName = QStringLiteral("NimbaloLastSettings.zsf");
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The pages' buttons: coloured panels with white bold text.
 QPushButton* pageButton(QWidget* parent, const char* name) {
@@ -180,12 +177,8 @@ void TFormMain::BuildBody() {
     paBody = named(new QWidget(this), "paBody");
     FillBackground(paBody, MainPanelColour);
 
-    Image2 = named(new QLabel(paBody), "Image2");
-    Image2->setPixmap(QPixmap::fromImage(DrawWelcomePicture(WelcomePictureSize)));
-    Image2->setScaledContents(true);
-    Image2->setFixedHeight(WelcomePictureSize.height());
-    Image2->setMinimumWidth(1);
-    Image2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Image2 = named(new FittedPicture(paBody), "Image2");
+    Image2->setPicture(DrawWelcomePicture(WelcomePictureSize));
 
     paRight = named(new QWidget(paBody), "paRight");
     paRight->setFixedWidth(RightPanelWidth);
@@ -201,7 +194,7 @@ void TFormMain::BuildBody() {
     auto* layout = new QHBoxLayout(paBody);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Image2, 1, Qt::AlignVCenter);
+    layout->addWidget(Image2, 1);
     layout->addWidget(paRight);
 }
 
@@ -216,6 +209,7 @@ void TFormMain::BuildWelcomePage() {
         auto* row = new QWidget(tsWelcome);
         box = named(new QCheckBox(row), boxName);
         label = whiteLabel(row, labelName);
+        new CheckBoxLabelLink(label, box);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->addWidget(box, 0, Qt::AlignTop);

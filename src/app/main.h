@@ -18,6 +18,7 @@ class QTimer;
 class TfrmGuiSettings;
 class TLanguage;
 class TRegistryHandler;
+class FittedPicture;
 
 // The main window: the root of the program. It holds the settings store, the
 // translation table and the registry holder, loads the settings at start-up
@@ -71,7 +72,7 @@ public:
     QPushButton* buDebug;
     QPushButton* buDeleteSensors;
     QWidget* paBody;
-    QLabel* Image2;
+    FittedPicture* Image2;
     QWidget* paRight;
     QStackedWidget* PageControl1;
 
