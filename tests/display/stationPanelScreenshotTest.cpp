@@ -3,9 +3,11 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPixmap>
+#include <memory>
 #include <vector>
 
 #include "clippedText.h"
+#include "display/formStatus.h"
 #include "display/precipIntensityDisplay.h"
 #include "display/pressureDisplay.h"
 #include "display/solarDisplay.h"
@@ -78,6 +80,46 @@ TEST_F(StationPanelPicture, PanelsSideBySideInThreeLanguages) {
             EXPECT_TRUE(clippedLabels(*panel).isEmpty())
                 << code << ": " << clippedLabels(*panel).join("; ").toStdString();
         }
+    }
+    mainWindow.language->SetLanguage(0);
+}
+
+// build/screenshots/stationWindow_<code>.png: the live-display window of the
+// station, its panels made by the program's own factory.
+TEST_F(StationPanelPicture, LiveDisplayWindowInThreeLanguages) {
+    connectTo(stationWithInputs());
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "pl"}}) {
+        SCOPED_TRACE(code);
+        mainWindow.language->SetLanguage(index);
+        auto window = std::make_unique<TFormStatus>();
+        window->SetConfig(&config);
+        window->SetSensorValues(store.get());
+        window->Start(MODE_CONNECTED, QStringLiteral("2381 \"ORVANTA PRO\" 3.02 [B] PV=4"));
+        window->show();
+        window->resize(std::max(window->width(), 1450), 625);
+        window->BitBtnMarkersOnClick();
+        QCoreApplication::processEvents();
+        for (const QByteArray& line : {StationLine, QByteArray("Q,1009.81,1012.35,1013.05,0995.20,"
+                                                               "0940.5,0955.5,0845.2,0725.3,0655."
+                                                               "0,012.750,0000,")}) {
+            feed(line);
+            for (int i = 0; i < 20; ++i) window->tmrRefreshTimer();
+        }
+        QCoreApplication::processEvents();
+        const QImage picture = window->grab().toImage();
+        const QString file = folder + QStringLiteral("/stationWindow_%1.png").arg(code);
+        EXPECT_TRUE(picture.save(file)) << file.toStdString();
+        const auto panels = window->findChildren<TPanelForm*>();
+        EXPECT_EQ(panels.size(), 10);
+        for (const TPanelForm* panel : panels) {
+            EXPECT_TRUE(clippedLabels(*panel).isEmpty())
+                << clippedLabels(*panel).join("; ").toStdString();
+        }
+        window->close();
+        boxes->shown.clear();
     }
     mainWindow.language->SetLanguage(0);
 }
