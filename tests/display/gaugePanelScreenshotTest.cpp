@@ -1,17 +1,12 @@
-#include <QCoreApplication>
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
-#include <memory>
 #include <vector>
 
-#include "clippedText.h"
 #include "display/dewpointDisplay.h"
 #include "display/formStatus.h"
 #include "display/humidDisplay.h"
 #include "display/panelFactory.h"
 #include "display/tempDisplay.h"
 #include "panelFixture.h"
+#include "panelPictures.h"
 
 namespace {
 
@@ -57,9 +52,6 @@ using GaugePanelPicture = GaugePanelTest;
 // the temperature, dew-point and humidity panels and live values, in English
 // and Polish; no text of theirs is cut off.
 TEST_F(GaugePanelPicture, LiveDisplayInEnglishAndPolish) {
-    const QString folder =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
     const Shot shots[] = {
         {"WithDewLine",
          "NODE,TEMP,DEWPOINT,WCHILL,WBTEMP,RH,AH,AIRDENS,HUMA,SOILT,HUMD,STATUS,CHECK",
@@ -76,30 +68,12 @@ TEST_F(GaugePanelPicture, LiveDisplayInEnglishAndPolish) {
         for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{2, "pl"}}) {
             SCOPED_TRACE(std::string(shot.name) + " " + code);
             mainWindow.language->SetLanguage(index);
-            auto window = std::make_unique<TFormStatus>(nullptr, gaugePanels);
-            window->SetConfig(&config);
-            window->SetSensorValues(store.get());
-            window->Start(MODE_CONNECTED, QStringLiteral("2381 \"ORVANTA PRO\" 3.02 [B] PV=4"));
-            window->show();
-            window->resize(std::max(window->width(), 1200), 625);
-            window->BitBtnMarkersOnClick();
-            QCoreApplication::processEvents();
-            for (const QByteArray& line : shot.lines) {
-                feed(line);
-                for (int i = 0; i < 20; ++i) window->tmrRefreshTimer();
-            }
-            QCoreApplication::processEvents();
-
-            const QImage picture = window->grab().toImage();
-            const QString file = folder + QStringLiteral("/gaugePanels%1_%2.png")
-                                              .arg(QLatin1String(shot.name), QLatin1String(code));
-            EXPECT_TRUE(picture.save(file)) << file.toStdString();
-            const auto panels = window->findChildren<TGaugePanel*>();
-            EXPECT_FALSE(panels.isEmpty());
-            for (const TGaugePanel* panel : panels) {
-                EXPECT_TRUE(clippedLabels(*panel).isEmpty())
-                    << clippedLabels(*panel).join("; ").toStdString();
-            }
+            const auto window = RunLiveDisplay(config, *store, gaugePanels, 1200, shot.lines,
+                                               [this](const QByteArray& line) { feed(line); });
+            SavePicture(*window,
+                        QStringLiteral("gaugePanels%1_%2")
+                            .arg(QLatin1String(shot.name), QLatin1String(code)),
+                        window->findChildren<TGaugePanel*>());
             window->close();
             boxes->shown.clear();
         }

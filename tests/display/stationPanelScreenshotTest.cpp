@@ -1,17 +1,12 @@
 #include <QCoreApplication>
-#include <QDir>
 #include <QHBoxLayout>
-#include <QImage>
-#include <QPixmap>
-#include <memory>
 #include <vector>
 
-#include "clippedText.h"
-#include "display/formStatus.h"
 #include "display/precipIntensityDisplay.h"
 #include "display/pressureDisplay.h"
 #include "display/solarDisplay.h"
 #include "panelFixture.h"
+#include "panelPictures.h"
 #include "stationProfile.h"
 
 namespace {
@@ -23,9 +18,6 @@ using StationPanelPicture = GaugePanelTest;
 // French and Polish.
 TEST_F(StationPanelPicture, PanelsSideBySideInThreeLanguages) {
     connectTo(stationWithInputs());
-    const QString folder =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
     for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "pl"}}) {
         mainWindow.language->SetLanguage(index);
         QWidget display;
@@ -40,7 +32,7 @@ TEST_F(StationPanelPicture, PanelsSideBySideInThreeLanguages) {
             new TfrmPrecipIntensityDisplay(&display, &config, store.get(), "PRECIPI", 0, 0);
         auto* inches =
             new TfrmPrecipIntensityDisplay(&display, &config, store.get(), "PRECIPI", 0, 0);
-        std::vector<QWidget*> panels{
+        const QList<QWidget*> panels{
             new TfrmPressureDisplay(&display, &config, store.get(), "PRESS", 600, 1100),
             pasl,
             pqnh,
@@ -69,17 +61,9 @@ TEST_F(StationPanelPicture, PanelsSideBySideInThreeLanguages) {
         for (QWidget* panel : panels) dynamic_cast<VDisplay*>(panel)->Resize(display, layout);
         feed(StationLine);
         for (QWidget* panel : panels) tick(*dynamic_cast<VDisplay*>(panel), 1, true);
-        feed("Q,1009.81,1012.35,1013.05,0995.20,0940.5,0955.5,0845.2,0725.3,0655.0,012.750,0000,");
+        feed(LaterStationLine);
         for (QWidget* panel : panels) tick(*dynamic_cast<VDisplay*>(panel), 30, true);
-        QCoreApplication::processEvents();
-
-        const QImage shot = display.grab().toImage();
-        const QString file = folder + QStringLiteral("/stationPanels_%1.png").arg(code);
-        EXPECT_TRUE(shot.save(file)) << file.toStdString();
-        for (QWidget* panel : panels) {
-            EXPECT_TRUE(clippedLabels(*panel).isEmpty())
-                << code << ": " << clippedLabels(*panel).join("; ").toStdString();
-        }
+        SavePicture(display, QStringLiteral("stationPanels_%1").arg(code), panels);
     }
     mainWindow.language->SetLanguage(0);
 }
@@ -88,36 +72,15 @@ TEST_F(StationPanelPicture, PanelsSideBySideInThreeLanguages) {
 // station, its panels made by the program's own factory.
 TEST_F(StationPanelPicture, LiveDisplayWindowInThreeLanguages) {
     connectTo(stationWithInputs());
-    const QString folder =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::vector<QByteArray> lines{StationLine, LaterStationLine};
     for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "pl"}}) {
         SCOPED_TRACE(code);
         mainWindow.language->SetLanguage(index);
-        auto window = std::make_unique<TFormStatus>();
-        window->SetConfig(&config);
-        window->SetSensorValues(store.get());
-        window->Start(MODE_CONNECTED, QStringLiteral("2381 \"ORVANTA PRO\" 3.02 [B] PV=4"));
-        window->show();
-        window->resize(std::max(window->width(), 1450), 625);
-        window->BitBtnMarkersOnClick();
-        QCoreApplication::processEvents();
-        for (const QByteArray& line : {StationLine, QByteArray("Q,1009.81,1012.35,1013.05,0995.20,"
-                                                               "0940.5,0955.5,0845.2,0725.3,0655."
-                                                               "0,012.750,0000,")}) {
-            feed(line);
-            for (int i = 0; i < 20; ++i) window->tmrRefreshTimer();
-        }
-        QCoreApplication::processEvents();
-        const QImage picture = window->grab().toImage();
-        const QString file = folder + QStringLiteral("/stationWindow_%1.png").arg(code);
-        EXPECT_TRUE(picture.save(file)) << file.toStdString();
+        const auto window = RunLiveDisplay(config, *store, CreatePanel, 1450, lines,
+                                           [this](const QByteArray& line) { feed(line); });
         const auto panels = window->findChildren<TPanelForm*>();
         EXPECT_EQ(panels.size(), 10);
-        for (const TPanelForm* panel : panels) {
-            EXPECT_TRUE(clippedLabels(*panel).isEmpty())
-                << clippedLabels(*panel).join("; ").toStdString();
-        }
+        SavePicture(*window, QStringLiteral("stationWindow_%1").arg(code), panels);
         window->close();
         boxes->shown.clear();
     }

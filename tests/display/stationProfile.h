@@ -23,3 +23,6 @@ inline SensorProfile stationWithInputs() {
 // One line of that station: PRESS 1013.26 hPa, SOLARRAD 812.6, PRECIPI 2.5 mm/h.
 inline const QByteArray StationLine =
     "Q,1013.26,1015.40,1016.10,0998.70,0950.0,0960.0,0812.6,0700.0,0650.0,002.500,0000,";
+// A later line: every value moved.
+inline const QByteArray LaterStationLine =
+    "Q,1009.81,1012.35,1013.05,0995.20,0940.5,0955.5,0845.2,0725.3,0655.0,012.750,0000,";
