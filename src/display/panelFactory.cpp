@@ -7,9 +7,13 @@
 #include "display/dewpointDisplay.h"
 #include "display/humidDisplay.h"
 #include "display/precipIntensityDisplay.h"
+#include "display/precipStatusDisplay.h"
 #include "display/pressureDisplay.h"
 #include "display/solarDisplay.h"
+#include "display/solarHours.h"
+#include "display/statusDisplay.h"
 #include "display/tempDisplay.h"
+#include "display/tiltDisplay.h"
 #include "display/vdisplay.h"
 
 namespace {
@@ -211,6 +215,10 @@ CreatedPanel CreatePanel(PanelKind kind, QWidget* owner, TFormConfig* config,
         case PanelKind::Solar: return make<TfrmSolarDisplay>(ARGS);
         case PanelKind::PrecipIntensity: return make<TfrmPrecipIntensityDisplay>(ARGS);
         case PanelKind::Pressure: return make<TfrmPressureDisplay>(ARGS);
+        case PanelKind::Status: return make<TfrmStatusDisplay>(ARGS);
+        case PanelKind::Tilt: return make<TfrmTiltDisplay>(ARGS);
+        case PanelKind::SolarHours: return make<TfrmSolarHours>(ARGS);
+        case PanelKind::PrecipStatus: return make<TfrmPrecipStatusDisplay>(ARGS);
         default:
             break;
     }
