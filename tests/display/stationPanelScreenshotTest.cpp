@@ -79,7 +79,10 @@ TEST_F(StationPanelPicture, LiveDisplayWindowInThreeLanguages) {
         const auto window = RunLiveDisplay(config, *store, CreatePanel, 1450, lines,
                                            [this](const QByteArray& line) { feed(line); });
         const auto panels = window->findChildren<TPanelForm*>();
-        EXPECT_EQ(panels.size(), 10);
+        // Six pressure, three solar and one precipitation-intensity panel.
+        EXPECT_EQ(window->findChildren<TfrmPressureDisplay*>().size(), 6);
+        EXPECT_EQ(window->findChildren<TfrmSolarDisplay*>().size(), 3);
+        EXPECT_EQ(window->findChildren<TfrmPrecipIntensityDisplay*>().size(), 1);
         SavePicture(*window, QStringLiteral("stationWindow_%1").arg(code), panels);
         window->close();
         boxes->shown.clear();
