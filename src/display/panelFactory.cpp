@@ -5,12 +5,14 @@
 #include "app/debugWin.h"
 #include "config/config.h"
 #include "display/dewpointDisplay.h"
+#include "display/dirDialDisplay.h"
 #include "display/humidDisplay.h"
 #include "display/precipIntensityDisplay.h"
 #include "display/precipStatusDisplay.h"
 #include "display/pressureDisplay.h"
 #include "display/solarDisplay.h"
 #include "display/solarHours.h"
+#include "display/speedDialDisplay.h"
 #include "display/statusDisplay.h"
 #include "display/tempDisplay.h"
 #include "display/tiltDisplay.h"
@@ -219,6 +221,8 @@ CreatedPanel CreatePanel(PanelKind kind, QWidget* owner, TFormConfig* config,
         case PanelKind::Tilt: return make<TfrmTiltDisplay>(ARGS);
         case PanelKind::SolarHours: return make<TfrmSolarHours>(ARGS);
         case PanelKind::PrecipStatus: return make<TfrmPrecipStatusDisplay>(ARGS);
+        case PanelKind::SpeedDial: return make<TfrmSpeedDialDisplay>(ARGS);
+        case PanelKind::DirDial: return make<TfrmDirDialDisplay>(ARGS);
         default:
             break;
     }
