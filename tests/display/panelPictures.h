@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QImage>
-#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -17,32 +14,10 @@
 #include "display/formStatus.h"
 #include "display/panelFactory.h"
 #include "display/panelForm.h"
+#include "panelFixture.h"
 
-// Text that does not fit its control on a panel: a single-line label or a
-// button caption wider than the control, or wrapped text taller than it.
-inline QStringList clippedLabels(const QWidget& panel) {
-    QStringList clipped;
-    for (const QLabel* label : panel.findChildren<QLabel*>()) {
-        if (label->isHidden() || label->text().isEmpty()) continue;
-        const QFontMetrics metrics(label->font());
-        const bool fits = label->wordWrap()
-                              ? metrics.boundingRect(QRect(0, 0, label->width(), 1000),
-                                                     Qt::TextWordWrap, label->text())
-                                        .height() <= label->height()
-                              : metrics.horizontalAdvance(label->text()) <= label->width();
-        if (!fits) clipped << panel.objectName() + "/" + label->objectName() + ": " + label->text();
-    }
-    for (const QAbstractButton* button : panel.findChildren<QAbstractButton*>()) {
-        if (button->isHidden()) continue;
-        if (QFontMetrics(button->font()).horizontalAdvance(button->text()) > button->width()) {
-            clipped << panel.objectName() + "/" + button->objectName() + ": " + button->text();
-        }
-    }
-    return clipped;
-}
-
-// Saves a picture as build/screenshots/<name>.png and checks that no text of
-// the given panels is cut off.
+// Saves a picture as build/screenshots/<name>.png and checks that no label or
+// button text of the given panels is cut off.
 template <typename Panel>
 void SavePicture(QWidget& widget, const QString& name, const QList<Panel*>& panels) {
     const QString folder =
@@ -53,8 +28,8 @@ void SavePicture(QWidget& widget, const QString& name, const QList<Panel*>& pane
     EXPECT_TRUE(widget.grab().toImage().save(file)) << file.toStdString();
     EXPECT_FALSE(panels.isEmpty());
     for (const Panel* panel : panels) {
-        EXPECT_TRUE(clippedLabels(*panel).isEmpty())
-            << clippedLabels(*panel).join("; ").toStdString();
+        EXPECT_EQ(clippedLabels(*panel), QStringList());
+        EXPECT_EQ(clippedButtons(*panel), QStringList());
     }
 }
 
