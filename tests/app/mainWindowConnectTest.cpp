@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <QPlainTextEdit>
+
+#include "app/debugWin.h"
+#include "app/deviceIdentity.h"
+#include "app/guiSettings.h"
+#include "app/lang.h"
+#include "app/mainServices.h"
+#include "data/sensor.h"
+#include "fixtures/testSupport.h"
+#include "link/commsInit.h"
+#include "startupTestSupport.h"
+
+// The main window's scan, found list, connect and connection end, with the scan
+// window's results put in place of a scan (the recorded service runs no dialog).
+namespace {
+
+aDeviceCommsInfo twoWay(int portIndex, const QString& identity, int baudIndex = 6,
+                        const QString& baudText = QStringLiteral("19200")) {
+    aDeviceCommsInfo info;
+    info.portIndex = portIndex;
+    info.baudIndex = baudIndex;
+    info.identity = identity;
+    info.baudText = baudText;
+    info.mode = MODE_CONNECTED;
+    return info;
+}
+
+aDeviceCommsInfo receiveOnly(int portIndex) {
+    aDeviceCommsInfo info = twoWay(portIndex, QStringLiteral("UNKNOWN_DEVICE"));
+    info.mode = MODE_RECEIVING;
+    return info;
+}
+
+const QString Known = QStringLiteral("12345 ORVANTA II 2.60 [A] PV=3");
+
+class MainWindowConnect : public StartupTest {
+protected:
+    void SetUp() override {
+        window = start();
+        ASSERT_NE(window, nullptr);
+    }
+
+    // The next scan "finds" these.
+    void scanFinds(const std::vector<aDeviceCommsInfo>& results) {
+        frmCommsInit->GetFoundSensors() = results;
+    }
+
+    QStringList listLines() const {
+        QStringList lines;
+        for (int i = 0; i < window->cbConnections->count(); ++i)
+            lines.append(window->cbConnections->itemText(i));
+        return lines;
+    }
+
+    QString translate(const char* key) const {
+        return window->GetLanguage()->Translate(QLatin1String(key));
+    }
+
+    // Ports nothing is published on: the ports folder is the whole map.
+    PortsFolder ports;
+    SystemDebugCapture debugOutput;
+    TFormMain* window = nullptr;
+};
+
+TEST_F(MainWindowConnect, FoundPageListsEveryResultAndSelectsTheFirst) {
+    scanFinds({twoWay(2, Known), twoWay(9, QStringLiteral("ID two PV=4"), 5, "9600")});
+    window->buScan->click();
+
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+    EXPECT_EQ(listLines(), QStringList({"COM3: " + Known + " @baud: 19200",
+                                        "COM10: ID two PV=4 @baud: 9600"}));
+    EXPECT_EQ(window->cbConnections->currentIndex(), 0);
+    EXPECT_TRUE(window->buConnect->isEnabled());
+    EXPECT_FALSE(window->cbConnections->isHidden());
+    EXPECT_FALSE(window->lbSelectSensor->isHidden());
+    EXPECT_TRUE(window->edConfigFileName->isHidden());
+    EXPECT_TRUE(window->lbSelectConfigFile->isHidden());
+    EXPECT_EQ(window->Connection(), nullptr);
+    const QStringList debug = debugOutput.lines();
+    EXPECT_TRUE(debug.contains("Scan results:"));
+    EXPECT_TRUE(debug.contains("Found 2 sensors"));
+    EXPECT_TRUE(debug.contains("COM10: ID two PV=4 @baud: 9600"));
+}
+
+TEST_F(MainWindowConnect, ScanWithoutResultShowsTheNotFoundPage) {
+    scanFinds({twoWay(2, Known)});
+    window->buScan->click();
+    scanFinds({});
+    window->buRescan2->click();
+
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsNotFound);
+    EXPECT_EQ(window->cbConnections->count(), 0);
+    EXPECT_FALSE(window->buConnect->isEnabled());
+    EXPECT_TRUE(debugOutput.contains("Found 0 sensors"));
+}
+
+TEST_F(MainWindowConnect, ReceiveOnlyWaitsForAParameterFileEvenWithConnectToFirst) {
+    window->cbReceiveOnly->setChecked(true);
+    window->cbConnectToFirst->setChecked(true);
+    scanFinds({receiveOnly(0), receiveOnly(1)});
+    window->buScan->click();
+
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+    EXPECT_FALSE(window->edConfigFileName->isHidden());
+    EXPECT_FALSE(window->lbSelectConfigFile->isHidden());
+    EXPECT_FALSE(window->cbConnections->isHidden());
+    EXPECT_FALSE(window->buConnect->isEnabled());
+    EXPECT_FALSE(window->laMessage->isHidden());
+    EXPECT_EQ(window->laMessage->text(), translate("SELECT_CONFIG_FILE"));
+    EXPECT_EQ(window->Connection(), nullptr);
+    EXPECT_TRUE(boxes->shown.empty()) << "no identity question before a file is chosen";
+}
+
+TEST_F(MainWindowConnect, UnrecognisedIdentityAsksAndNoChangesNothing) {
+    scanFinds({twoWay(4, QStringLiteral("SOMETHING ELSE PV=3"))});
+    window->buScan->click();
+    window->buConnect->click();
+
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].caption, "Warning");
+    EXPECT_EQ(boxes->shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(boxes->shown[0].text,
+              translate("DEVICE_TYPE_NOT_RECOGNISED") + translate("YOU_MAY_NEED_TO"));
+    EXPECT_EQ(window->Connection(), nullptr);
+    int port = 0;
+    ASSERT_TRUE(window->GetSettings()->GetFirsttryport(port));
+    EXPECT_EQ(port, 1);
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+    EXPECT_TRUE(window->ProgressBar1->isHidden());
+}
+
+TEST_F(MainWindowConnect, PortThatDoesNotOpenEndsTheConnectSilently) {
+    scanFinds({twoWay(6, QStringLiteral("SOMETHING ELSE PV=3"), 5, "9600")});
+    window->buScan->click();
+    boxes->answers.push_back(true);
+    window->buConnect->click();
+
+    ASSERT_EQ(boxes->shown.size(), 1u) << "only the identity question";
+    EXPECT_EQ(window->Connection(), nullptr);
+    int port = 0;
+    int baud = 0;
+    ASSERT_TRUE(window->GetSettings()->GetFirsttryport(port));
+    ASSERT_TRUE(window->GetSettings()->GetFirsttrybaud(baud));
+    EXPECT_EQ(port, 7);
+    EXPECT_EQ(baud, 9600);
+    EXPECT_TRUE(window->ProgressBar1->isHidden());
+    EXPECT_TRUE(window->laMessage->isHidden());
+    for (QPushButton* button : {window->buConnect, window->buTroubleshoot2, window->buRescan2})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_FALSE(window->SettingUpConnection());
+}
+
+TEST_F(MainWindowConnect, ConnectWhileConnectedShowsTheInformationBoxAndChangesNothing) {
+    scanFinds({twoWay(2, Known)});
+    window->buScan->click();
+    window->buSkip2->click();
+    TfrmSensor* skipped = window->Connection();
+    ASSERT_NE(skipped, nullptr);
+    boxes->shown.clear();
+
+    window->buConnect->click();
+
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].caption, "Information");
+    EXPECT_EQ(boxes->shown[0].text, "Sensor is already connected");
+    EXPECT_EQ(window->Connection(), skipped);
+}
+
+TEST_F(MainWindowConnect, SkipMakesAConnectionWithoutAPort) {
+    window->buSkip->click();
+
+    TfrmSensor* connection = window->Connection();
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->DeviceInfo()->mode, MODE_DISCONNECTED);
+    EXPECT_TRUE(connection->DeviceInfo()->identity.isEmpty());
+    EXPECT_EQ(connection->Channel()->port, -1);
+    for (const auto& box : boxes->shown)
+        ADD_FAILURE() << box.caption.toStdString() << ": " << box.text.toStdString();
+}
+
+TEST_F(MainWindowConnect, ConnectionClosedFreesAFinishedConnectionOnceAndShowsTheFoundPage) {
+    scanFinds({twoWay(2, Known)});
+    window->buScan->click();
+    window->buSkip2->click();
+    ASSERT_NE(window->Connection(), nullptr);
+    bool freed = false;
+    QObject::connect(window->Connection(), &QObject::destroyed, [&freed] { freed = true; });
+    window->PageControl1->setCurrentWidget(window->tsWelcome);
+
+    PostConnectionClosed();
+    PostConnectionClosed();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(window->Connection(), nullptr);
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+    EXPECT_EQ(window->cbConnections->count(), 1);
+}
+
+TEST_F(MainWindowConnect, LateCloseOfTheOldConnectionNeverFreesTheOneBeingSetUp) {
+    window->buSkip->click();
+    ASSERT_NE(window->Connection(), nullptr);
+    PostConnectionClosed();
+    // The new connection is made before the posted close is served; its set-up
+    // processes window messages.
+    window->buSkip->click();
+
+    TfrmSensor* second = window->Connection();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->DeviceInfo()->mode, MODE_DISCONNECTED);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(MainWindowConnect, TroubleshootShowsTheTranslatedHelp) {
+    window->buTroubleshoot->click();
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].caption, translate("TROUBLESHOOT_CONNECTIONS"));
+    EXPECT_EQ(boxes->shown[0].text, translate("TROUBLESHOOT_INFO"));
+}
+
+}  // namespace
