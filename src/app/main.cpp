@@ -36,6 +36,7 @@
 #include "app/mainArtwork.h"
 #include "app/programTitle.h"
 #include "app/reghandler.h"
+#include "app/widgetLook.h"
 #include "data/sensor.h"
 #include "link/commsInit.h"
 #include "link/resultCodes.h"
@@ -63,17 +64,6 @@ constexpr int SaveIntervalMs = 60000;
 const QString DefaultSettingsName = QStringLiteral("NimbaloDefaultSettings.zsf");
 const QString WorkingCopyName = QStringLiteral("NimbaloLastSettings.zsf");
 
-QString rgb(const QColor& colour) {
-    return QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
-}
-
-void fillBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 template <typename Widget>
 Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
@@ -92,24 +82,15 @@ QPushButton* pageButton(QWidget* parent, const char* name) {
                        "QPushButton:pressed { background-color: %3; }"
                        "QPushButton:disabled { background-color: rgb(110,110,110);"
                        " color: rgb(200,200,200); }")
-            .arg(rgb(MainButtonColour), rgb(MainButtonColour.lighter(115)),
-                 rgb(MainButtonColour.darker(125))));
+            .arg(RgbText(MainButtonColour), RgbText(MainButtonColour.lighter(115)),
+                 RgbText(MainButtonColour.darker(125))));
     return button;
 }
 
 // A caption in the button's 12-pixel bold font, made smaller only when a
 // translation would not fit the button.
 void setButtonCaption(QPushButton* button, const QString& text) {
-    QFont font = button->font();
-    font.setBold(true);
-    int pixels = ButtonTextPixels;
-    for (; pixels > 8; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(text) <= ButtonSize.width() - 8) break;
-    }
-    font.setPixelSize(pixels);
-    button->setFont(font);
-    button->setText(text);
+    SetFittedCaption(button, text, ButtonTextPixels, ButtonSize.width() - 8);
 }
 
 QLabel* whiteLabel(QWidget* parent, const char* name, bool bold = false, bool wrap = true) {
@@ -189,7 +170,7 @@ TFormMain::~TFormMain() {
 void TFormMain::BuildHeader() {
     paHeader = named(new QWidget(this), "paHeader");
     paHeader->setFixedHeight(HeaderHeight);
-    fillBackground(paHeader, Qt::white);
+    FillBackground(paHeader, Qt::white);
 
     Image1 = picture(paHeader, "Image1", DrawProductLogo(QSize(250, 64)));
     Image3 = picture(paHeader, "Image3", DrawMakerLogo(QSize(170, 50)));
@@ -215,7 +196,7 @@ void TFormMain::BuildHeader() {
 
 void TFormMain::BuildBody() {
     paBody = named(new QWidget(this), "paBody");
-    fillBackground(paBody, MainPanelColour);
+    FillBackground(paBody, MainPanelColour);
 
     Image2 = named(new QLabel(paBody), "Image2");
     Image2->setPixmap(QPixmap::fromImage(DrawWelcomePicture(WelcomePictureSize)));
@@ -226,7 +207,7 @@ void TFormMain::BuildBody() {
 
     paRight = named(new QWidget(paBody), "paRight");
     paRight->setFixedWidth(RightPanelWidth);
-    fillBackground(paRight, MainPanelColour);
+    FillBackground(paRight, MainPanelColour);
     PageControl1 = named(new QStackedWidget(paRight), "PageControl1");
     BuildWelcomePage();
     BuildFoundPage();
@@ -326,7 +307,7 @@ void TFormMain::BuildNotFoundPage() {
 void TFormMain::BuildFooter() {
     paFooter = named(new QWidget(this), "paFooter");
     paFooter->setFixedHeight(FooterHeight);
-    fillBackground(paFooter, MainPanelColour);
+    FillBackground(paFooter, MainPanelColour);
 
     lbSelectConfigFile = whiteLabel(paFooter, "lbSelectConfigFile", false, false);
     edConfigFileName = named(new QLineEdit(paFooter), "edConfigFileName");

@@ -6,13 +6,13 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace {
-
-QImage blank(QSize size) {
+QImage BlankPicture(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
+
+namespace {
 
 QPainterPath cloudPath(const QRectF& box) {
     const double w = box.width();
@@ -112,7 +112,7 @@ void drawLaptop(QPainter& p, const QRectF& screen) {
 }  // namespace
 
 QImage DrawProductLogo(QSize size) {
-    QImage image = blank(size);
+    QImage image = BlankPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double h = size.height();
@@ -132,7 +132,7 @@ QImage DrawProductLogo(QSize size) {
 }
 
 QImage DrawMakerLogo(QSize size) {
-    QImage image = blank(size);
+    QImage image = BlankPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double h = size.height();
@@ -163,7 +163,7 @@ QImage DrawMakerLogo(QSize size) {
 }
 
 QImage DrawWelcomePicture(QSize size) {
-    QImage image = blank(size);
+    QImage image = BlankPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width();

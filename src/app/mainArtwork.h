@@ -10,6 +10,8 @@
 inline const QColor MainButtonColour(0, 189, 213);
 inline const QColor MainPanelColour(54, 54, 54);
 
+// A transparent picture to draw on.
+QImage BlankPicture(QSize size);
 // The product's logo: a cloud with the sun behind it and the name, on a transparent ground.
 QImage DrawProductLogo(QSize size);
 // The maker's logo: a round emblem with wind lines and the maker's name.
