@@ -11,6 +11,7 @@
 #include "app/lang.h"
 #include "app/mainServices.h"
 #include "config/config.h"
+#include "data/partsAfterPass.h"
 #include "data/reportingFormat.h"
 #include "data/sensorValues.h"
 #include "link/interface.h"
@@ -18,37 +19,15 @@
 #include "platform/messageService.h"
 #include "platform/programExit.h"
 
-#if __has_include("display/formStatus.h")
 #include "display/formStatus.h"
 #define NIMBALO_HAS_LIVE_DISPLAY 1
+#if __has_include("config/preluneConfig.h")
+#define NIMBALO_HAS_CONFIG_WINDOW 1
 #else
-#define NIMBALO_HAS_LIVE_DISPLAY 0
+#define NIMBALO_HAS_CONFIG_WINDOW 0
 #endif
 
 namespace {
-
-// The parts a running pass of the live-data store still reads: freed together
-// once that pass has ended, never under it.
-class PartsAfterPass final : public QObject {
-public:
-    PartsAfterPass(TfrmSensorValues* store, TfrmReportingFormat* format, TfrmInterface* layer,
-                   TFormConfig* config)
-        : store_(store), format_(format), layer_(layer), config_(config) {
-        connect(store, &TfrmSensorValues::passEnded, this, &QObject::deleteLater);
-    }
-    ~PartsAfterPass() override {
-        delete store_;
-        delete format_;
-        delete layer_;
-        delete config_;
-    }
-
-private:
-    TfrmSensorValues* store_;
-    TfrmReportingFormat* format_;
-    TfrmInterface* layer_;
-    TFormConfig* config_;
-};
 
 template <typename Window>
 bool isShown(const Window* window) {
@@ -79,14 +58,19 @@ TfrmSensor::~TfrmSensor() {
     channel.reset();
     if (commandLayer) commandLayer->SetComms(nullptr);
     // The windows next, so that no timer or panel of theirs reads a freed model.
-#if NIMBALO_HAS_LIVE_DISPLAY
+#if NIMBALO_HAS_CONFIG_WINDOW
     if (config) config->SetStatusForm(nullptr);
-    delete status;
 #endif
+    delete status;
     status = nullptr;
     if (sensorValues && sensorValues->IsProcessing()) {
-        sensorValues->setParent(nullptr);
-        new PartsAfterPass(sensorValues, reportingFormat, commandLayer, config);
+        std::vector<std::unique_ptr<QObject>> parts;
+        for (QObject* part : std::initializer_list<QObject*>{reportingFormat, commandLayer, config}) {
+            if (!part) continue;
+            part->setParent(nullptr);
+            parts.emplace_back(part);
+        }
+        new PartsAfterPass(sensorValues, std::move(parts));
         return;
     }
     delete sensorValues;
@@ -156,7 +140,9 @@ int TfrmSensor::Init(const aDeviceCommsInfo* info, TRegistryHandler* registry) {
 #if NIMBALO_HAS_LIVE_DISPLAY
     status = new TFormStatus(nullptr);
     status->SetConfig(config);
+#if NIMBALO_HAS_CONFIG_WINDOW
     config->SetStatusForm(status);
+#endif
     status->SetRegistryHandler(registry);
     status->SetSensorValues(sensorValues);
 #endif
@@ -219,7 +205,7 @@ int TfrmSensor::ReadConfigurationFromFile() {
     status->ProgressBarGrabConfig->show();
 #endif
     bool configured = false;
-#if __has_include("config/preluneConfig.h")
+#if NIMBALO_HAS_CONFIG_WINDOW
     configured = config->SetConfigFromFile(deviceInfo->configFile);
 #endif
     if (configured) return ERR_NONE;
