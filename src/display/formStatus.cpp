@@ -20,6 +20,7 @@
 
 #include "app/debugWin.h"
 #include "app/exceptionBox.h"
+#include "platform/cFormat.h"
 #include "app/guiSettings.h"
 #include "app/lang.h"
 #include "app/mainArtwork.h"
@@ -563,7 +564,7 @@ void TFormStatus::TimerClockTimer() {
     SetButtonCaption(BitBtnLogging, Translate(loggingOk ? QStringLiteral("LOGGING_ENABLED")
                                                         : QStringLiteral("LOGGING_DISABLED")));
     const double rate = values ? values->GetDataRate() : 0.0;
-    LabelDataRate->setText(QString::asprintf("%.2fHz", rate));
+    LabelDataRate->setText(CFormat("%.2fHz", rate));
     ImageBadConnection->setVisible(rate < 0.1);
 }
 

@@ -8,6 +8,8 @@
 TfrmComPortUtils::TfrmComPortUtils(QObject* owner) : QObject(owner), Timer1(new QTimer(this)) {
     setObjectName(QStringLiteral("frmComPortUtils"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    // A coarse timer may fire up to 5% early, cutting an answer's wait short.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TfrmComPortUtils::Timer1Timer);
 }
 

@@ -304,6 +304,31 @@ bool TComms::PartialLine() {
     return rxThread->assembler.partialLine();
 }
 
+bool TComms::EchoReceived() {
+    if (!rxThread) return false;
+    std::lock_guard<std::mutex> lock(lineLock_);
+    return rxThread->assembler.echoText();
+}
+
+int TComms::AnswerLineCount() {
+    if (!rxThread) return 0;
+    std::lock_guard<std::mutex> lock(lineLock_);
+    rxThread->assembler.setAsideDataLines();
+    return rxThread->assembler.lineCount();
+}
+
+bool TComms::PopAnswerLine(QString& line) {
+    if (!rxThread) return false;
+    QByteArray bytes;
+    {
+        std::lock_guard<std::mutex> lock(lineLock_);
+        rxThread->assembler.setAsideDataLines();
+        if (!rxThread->assembler.popLine(bytes)) return false;
+    }
+    line = QString::fromLatin1(bytes);
+    return true;
+}
+
 void TComms::ClearPartialLine() {
     if (!rxThread) return;
     std::lock_guard<std::mutex> lock(lineLock_);
@@ -340,17 +365,15 @@ int TComms::CheckCommandService() {
 
 int TComms::Flush() {
     SendString(QStringLiteral("\r"));
-    // A sensor that streams never leaves the queue empty: empty it at each step
-    // and give up after the limit.
+    // Data lines do not keep the flush going. A sensor that keeps talking never
+    // leaves the queue empty: empty it at each step and give up after the limit.
     QElapsedTimer timer;
     timer.start();
     for (;;) {
         TfrmComPortUtils::Pause(FlushStepMs);
-        int count = 0;
-        GetRxLineCount(count);
-        if (count == 0) break;
+        if (AnswerLineCount() == 0) break;
         QString discarded;
-        while (PopRxLine(discarded) == ERR_NONE) {
+        while (PopAnswerLine(discarded)) {
         }
         if (timer.elapsed() >= FlushLimitMs) break;
     }
@@ -387,7 +410,7 @@ int TComms::SendCmdGetSingleResp(const QString& command, QString& response, bool
 
     // Characters that came back while sending are the echo: it arrives as a line of its own.
     const bool identityQuery = command.contains(QLatin1String("%%"));
-    echoExpected = PartialLine() && !identityQuery && command != QLatin1String("*");
+    echoExpected = EchoReceived() && !identityQuery && command != QLatin1String("*");
     const int expected = echoExpected ? 2 : 1;
     if (appendCR) SendString(QStringLiteral("\r"));
 
@@ -395,7 +418,7 @@ int TComms::SendCmdGetSingleResp(const QString& command, QString& response, bool
     int count = 0;
     do {
         TfrmComPortUtils::Pause(StepMs);
-        GetRxLineCount(count);
+        count = AnswerLineCount();
     } while (!utils->TimedOut() && count < expected);
 
     debugLine(QStringLiteral("Got %1 lines, expected %2.").arg(count).arg(expected));
@@ -407,11 +430,11 @@ int TComms::SendCmdGetSingleResp(const QString& command, QString& response, bool
 
     QString answer;
     if (echoExpected || identityQuery) {
-        PopRxLine(answer);
+        PopAnswerLine(answer);
         utils->Log(QStringLiteral("Removed Echo: ") + answer);
     }
     // With only one line waiting, the line taken for the echo is the answer.
-    PopRxLine(answer);
+    PopAnswerLine(answer);
     CleanResponse(answer);
     response = answer;
     utils->Log(QStringLiteral("Response: ") + answer);
@@ -427,19 +450,17 @@ int TComms::SendCmdGetMultipleResp(const QString& command, QStringList& lines) {
     ClearPartialLine();
     SendString(command);
     QThread::msleep(EchoWaitMs);
-    echoExpected = PartialLine();
+    echoExpected = EchoReceived();
     SendString(QStringLiteral("\r"));
     TfrmComPortUtils::Pause(responseWait);
 
-    int count = 0;
-    GetRxLineCount(count);
-    if (count == 0) {
+    if (AnswerLineCount() == 0) {
         utils->Log(QStringLiteral("ERROR: No Response"));
         return ERR_NO_RESPONSE;
     }
     QStringList received;
     QString line;
-    while (PopRxLine(line) == ERR_NONE) received.append(line);
+    while (PopAnswerLine(line)) received.append(line);
     if (echoExpected && !received.isEmpty()) {
         const QString oldest = received.first();
         if (oldest == command) received.removeFirst();

@@ -121,6 +121,8 @@ public:
     bool RxServiceRunning() const { return rxThread != nullptr; }
     RxServiceMode GetRxServiceMode() const;
     bool PartialLine();
+    // Characters other than a data line's came back since ClearPartialLine.
+    bool EchoReceived();
     void ClearPartialLine();
     // Drops the line being received (the flush).
     void DropPartialLine();
@@ -142,6 +144,11 @@ public:
     std::int32_t extraResponseWait[BaudCount];
 
 private:
+    // The exchanges' view of the queue: data lines set aside first, so that a
+    // sensor streaming while it is asked never has a data line taken for an
+    // echo or an answer.
+    int AnswerLineCount();
+    bool PopAnswerLine(QString& line);
     void DiscardReceived();
     // 0 when an exchange may run; else its result code, traced.
     int CheckCommandService();

@@ -92,9 +92,9 @@ int TfrmInterface::QueryUnit(QString& identity) {
     if (SendCmdWithRetries(QStringLiteral("%%%"), QStringLiteral("ID:"), response, retries,
                            false)) {
         debugLine(QStringLiteral("Query Unit Successful: ") + response);
-        QString text = response;
-        text.remove(text.indexOf(QLatin1String("ID:")), 3);
-        identity = text;
+        // The identity runs from "ID:" on: anything before it (an echoed "%%%") is
+        // not the sensor's, and "ID:" itself goes too.
+        identity = response.mid(response.indexOf(QLatin1String("ID:")) + 3);
         if (ExtractUnitId(identity, unitId)) return ERR_NONE;
     }
     debugLine(QStringLiteral("Query Unit Failed: ") + response);

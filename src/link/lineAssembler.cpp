@@ -8,8 +8,14 @@ constexpr std::uint8_t CR = 0x0D;
 bool LineAssembler::addByte(std::uint8_t byte) {
     // The serial library reports a NUL as "no character": it never reaches a line.
     if (byte == 0) return false;
+    if (skipDataLineTail_) {
+        skipDataLineTail_ = byte != CR;
+        return false;
+    }
     if (byte == CR) return completeLine();
     partialLine_ = true;
+    if (byte == STX) inDataLine_ = true;
+    if (!inDataLine_ && byte >= 32 && byte <= 126) echoText_ = true;
     lineBuffer_[lineLength_] = static_cast<char>(byte);
     if (lineLength_ < MaxLineLength) ++lineLength_;
     return false;
@@ -32,6 +38,9 @@ bool LineAssembler::completeLine() {
 
     lines_.emplace_back(lineBuffer_, lineLength_);
     partialLine_ = false;
+    // A data line says nothing of an echo: what came before it still counts.
+    if (!inDataLine_) echoText_ = false;
+    inDataLine_ = false;
     lineLength_ = 0;
     if (static_cast<int>(lines_.size()) > maxLines_) lines_.pop_front();
     return true;
@@ -44,12 +53,24 @@ bool LineAssembler::popLine(QByteArray& line) {
     return true;
 }
 
+bool LineAssembler::isDataLine(const QByteArray& line) { return line.contains(char(STX)); }
+
+int LineAssembler::setAsideDataLines() {
+    const auto before = lines_.size();
+    std::erase_if(lines_, [](const QByteArray& line) { return isDataLine(line); });
+    return static_cast<int>(before - lines_.size());
+}
+
 void LineAssembler::dropPartialLine() {
+    skipDataLineTail_ = skipDataLineTail_ || inDataLine_;
     lineLength_ = 0;
     partialLine_ = false;
+    echoText_ = false;
+    inDataLine_ = false;
 }
 
 void LineAssembler::clear() {
     dropPartialLine();
+    skipDataLineTail_ = false;
     lines_.clear();
 }

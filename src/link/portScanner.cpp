@@ -69,6 +69,8 @@ PortScanner::PortScanner(QObject* owner) : QObject(owner), tmrTimeout(new QTimer
     setObjectName(QStringLiteral("PortScanner"));
     tmrTimeout->setObjectName(QStringLiteral("tmrTimeout"));
     tmrTimeout->setInterval(DefaultDataWaitMs);
+    // A coarse timer may fire up to 5% early and miss a line at the end of the wait.
+    tmrTimeout->setTimerType(Qt::PreciseTimer);
     connect(tmrTimeout, &QTimer::timeout, this, &PortScanner::tmrTimeoutTimer);
 }
 

@@ -372,12 +372,12 @@ TEST_F(StatusWindow, ClockIsEnglishWhateverTheLocaleAndShowsRateAndLogging) {
     EXPECT_FALSE(window->ImageBadConnection->isHidden());
     EXPECT_EQ(window->BitBtnLogging->text(), QStringLiteral("Logging off"));
 
-    // One line in the 8-second period: 0.125 lines a second.
+    // One line in the 8-second period: 0.125 lines a second, which printf rounds to even.
     lines.lines.push_back(queued("Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,"));
     announce(store.get());
     store->TimerDataRateTimer();
     window->TimerClockTimer();
-    EXPECT_EQ(window->LabelDataRate->text(), QStringLiteral("0.13Hz"));
+    EXPECT_EQ(window->LabelDataRate->text(), QStringLiteral("0.12Hz"));
     EXPECT_TRUE(window->ImageBadConnection->isHidden());
 
     setClockSource(previousClock);

@@ -163,23 +163,44 @@ TEST_F(SensorLink, FlushDropsWaitingAndPartialLines) {
     EXPECT_EQ(heardBytes(), "\r");
 }
 
-TEST_F(SensorLink, FlushEndsOnAStreamingSensor) {
-    sensor.streamLine(SimSensor::frame("Q,045,002.31"), 20);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            int count = 0;
-            comms.GetRxLineCount(count);
-            return count >= 5;
-        },
-        3000));
+// Text lines that never stop: the flush gives up at its limit.
+TEST_F(SensorLink, FlushEndsOnASensorThatNeverGoesQuiet) {
+    sensor.streamLine("chatter\r\n", 20);
+    ASSERT_TRUE(waitUntil([&] { return queuedLines() >= 5; }, 3000));
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(comms.Flush(), ERR_NONE);
     EXPECT_GE(timer.elapsed(), TComms::FlushLimitMs);
     EXPECT_LT(timer.elapsed(), TComms::FlushLimitMs + 2000);
-    int count = 0;
-    comms.GetRxLineCount(count);
-    EXPECT_LE(count, 3);  // emptied at every step
+    EXPECT_LE(queuedLines(), 3);  // emptied at every step
+}
+
+// Data lines are no answers: they neither hold the flush nor count as an echo
+// or an answer line, however densely they come.
+TEST_F(SensorLink, DataLinesStreamedDuringExchangesAreSetAside) {
+    SystemDebugCapture debug;
+    sensor.setIdentity(Identity);
+    sensor.setSetupMode(true);
+    sensor.setStreamInSetupMode(true);
+    sensor.setValue("REPORT", "NODE,DIR,SPEED");
+    sensor.setAnswer("SUBST", {"SUBST AN1 = WIND", "SUBST DIG1 = RAIN"});
+    sensor.streamLine(SimSensor::frame("Q,045,002.31"), 20);
+    ASSERT_TRUE(waitUntil([&] { return queuedLines() >= 3; }, 3000));
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(comms.Flush(), ERR_NONE);
+    EXPECT_LT(timer.elapsed(), 1000);
+
+    QString response;
+    EXPECT_EQ(comms.SendCmdGetSingleResp("REPORT", response, true), ERR_NONE);
+    EXPECT_EQ(response, "REPORT = NODE,DIR,SPEED");
+    EXPECT_FALSE(comms.echoExpected);
+    EXPECT_TRUE(debug.contains("Got 1 lines, expected 1."));
+    QStringList lines;
+    EXPECT_EQ(comms.SendCmdGetMultipleResp("SUBST", lines), ERR_NONE);
+    EXPECT_EQ(lines, QStringList({"SUBST AN1 = WIND", "SUBST DIG1 = RAIN"}));
+    EXPECT_FALSE(comms.echoExpected);
 }
 
 // At the default timings (1000 ms, 100 ms): paced characters, the whole response

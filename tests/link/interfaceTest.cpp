@@ -78,6 +78,17 @@ TEST_P(QueryUnitEcho, IdentityWithoutIdAndUnitId) {
 INSTANTIATE_TEST_SUITE_P(Echo, QueryUnitEcho, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
 
+// A sensor that echoes the query on the answer's own line: the identity is the
+// text from "ID:" on, without the "ID:".
+TEST_F(SensorLink, EchoedQueryBeforeIdIsNotPartOfTheIdentity) {
+    sensor.setIdentity("%%%ID:1234 \"ORVANTA II\" 2.10 [A] PV=3 HEATING=1");
+    iface.unitId = "Z";
+    QString identity;
+    EXPECT_EQ(iface.QueryUnit(identity), ERR_NONE);
+    EXPECT_EQ(identity, "1234 \"ORVANTA II\" 2.10 [A] PV=3 HEATING=1");
+    EXPECT_EQ(iface.unitId, "A");
+}
+
 TEST_F(SensorLink, QueryUnitWithoutIdFailsAfterEveryRetry) {
     SystemDebugCapture debug;
     sensor.setIdentity("12345 ORVANTA II 2.60 [A] PV=3");

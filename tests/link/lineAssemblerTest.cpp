@@ -91,4 +91,59 @@ TEST(LineAssembler, PartialLineFlagFollowsBytes) {
     EXPECT_EQ(assembler.lineLength(), 0);
 }
 
+void feed(LineAssembler& assembler, const QByteArray& bytes) {
+    for (const char c : bytes) assembler.addByte(static_cast<std::uint8_t>(c));
+}
+
+QByteArrayList drain(LineAssembler& assembler) {
+    QByteArrayList lines;
+    QByteArray line;
+    while (assembler.popLine(line)) lines.append(line);
+    return lines;
+}
+
+// Any line holding STX is a data line, also when an echoed character or the LF
+// of the line before leads it.
+TEST(LineAssembler, SetsAsideEveryLineHoldingStx) {
+    LineAssembler assembler;
+    feed(assembler, "one\r\n\x02Q,1\x03" "12\r\n%\x02Q,2\x03" "11\r\ntwo\r\x02\r");
+    EXPECT_EQ(assembler.setAsideDataLines(), 3);
+    EXPECT_EQ(drain(assembler), QByteArrayList({"one", "\ntwo"}));
+    EXPECT_EQ(assembler.setAsideDataLines(), 0);
+}
+
+TEST(LineAssembler, EchoTextIgnoresDataLines) {
+    LineAssembler assembler;
+    feed(assembler, "\n\x02Q,1\x03" "12\r\n");
+    EXPECT_TRUE(assembler.partialLine());  // the LF
+    EXPECT_FALSE(assembler.echoText());
+    // An echoed character, then a data line completed behind it: still an echo.
+    feed(assembler, "R\x02Q,1\x03" "12\r\n");
+    EXPECT_TRUE(assembler.echoText());
+    assembler.clearPartialFlag();
+    EXPECT_FALSE(assembler.echoText());
+    feed(assembler, "EP");
+    EXPECT_TRUE(assembler.echoText());
+    // Queued as a line of its own, the text no longer counts, as the partial flag.
+    feed(assembler, "\r");
+    EXPECT_FALSE(assembler.echoText());
+    EXPECT_FALSE(assembler.partialLine());
+}
+
+TEST(LineAssembler, DroppingAPartialDataLineDropsItsTailToo) {
+    LineAssembler assembler;
+    feed(assembler, "\n\x02Q,045,00");
+    assembler.dropPartialLine();
+    feed(assembler, "2.31\x03" "4C");
+    EXPECT_FALSE(assembler.echoText());
+    EXPECT_FALSE(assembler.partialLine());
+    feed(assembler, "\r\nok\r");
+    EXPECT_EQ(drain(assembler), QByteArrayList({"\nok"}));
+    // Other partial lines go alone.
+    feed(assembler, "stale");
+    assembler.dropPartialLine();
+    feed(assembler, "new\r");
+    EXPECT_EQ(drain(assembler), QByteArrayList({"new"}));
+}
+
 }  // namespace

@@ -37,6 +37,13 @@ protected:
         return sensor.receivedBytes();
     }
 
+    // Lines waiting in the receive queue.
+    int queuedLines() {
+        int count = 0;
+        comms.GetRxLineCount(count);
+        return count;
+    }
+
     static qint64 msBetween(std::chrono::steady_clock::time_point from,
                             std::chrono::steady_clock::time_point to) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
