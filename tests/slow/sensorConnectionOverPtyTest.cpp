@@ -86,14 +86,6 @@ protected:
         return opened;
     }
 
-    int setupEntries() const {
-        int entries = 0;
-        for (const QByteArray& command : sensor.heardCommands()) {
-            if (command.startsWith("**")) ++entries;
-        }
-        return entries;
-    }
-
     QTemporaryDir folder;
     TfrmGuiSettings settings;
     FakeMainWindow mainWindow;
@@ -176,8 +168,9 @@ TEST_F(SensorOverPty, ReadSucceedsAfterAFailedOne) {
             if (command.startsWith("**")) s.setUnitId("A");
         }
     });
+    SystemDebugCapture debug;
     ASSERT_EQ(init(), ERR_NONE);
-    EXPECT_EQ(setupEntries(), 2);
+    EXPECT_EQ(debug.lines().count("Could not auto-retrieve format specifier"), 1);
     EXPECT_FALSE(sensor.inSetupMode());
     EXPECT_TRUE(connection->Status()->isVisible());
 }
@@ -186,7 +179,6 @@ TEST_F(SensorOverPty, TenFailedReadsEndTheConnectSilentlyAndFreeThePort) {
     sensor.setUnitId("Z");
     SystemDebugCapture debug;
     EXPECT_EQ(init(), ERR_LINE_COUNT);
-    EXPECT_EQ(setupEntries(), TfrmSensor::ConfigReadAttempts);
     EXPECT_EQ(debug.lines().count("Could not auto-retrieve format specifier"),
               TfrmSensor::ConfigReadAttempts);
     EXPECT_TRUE(boxes->shown.empty());
