@@ -21,22 +21,17 @@
 #include <QVBoxLayout>
 #include <clocale>
 
-#if __has_include("config/preluneConfig.h")
-#include "config/preluneConfig.h"
-#define NIMBALO_HAS_PRELUNE_READER 1
-#else
-#define NIMBALO_HAS_PRELUNE_READER 0
-#endif
-
 #include "app/debugWin.h"
 #include "app/deviceIdentity.h"
 #include "app/exceptionBox.h"
 #include "app/guiSettings.h"
 #include "app/lang.h"
 #include "app/mainArtwork.h"
+#include "app/namedWidget.h"
 #include "app/programTitle.h"
 #include "app/reghandler.h"
 #include "app/widgetLook.h"
+#include "config/preluneConfig.h"
 #include "data/sensor.h"
 #include "link/commsInit.h"
 #include "link/resultCodes.h"
@@ -44,8 +39,8 @@
 #include "platform/messageService.h"
 #include "platform/programExit.h"
 #include "platform/systemDebug.h"
-#include "platform/windowMessages.h"
 #include "platform/userFolders.h"
+#include "platform/windowMessages.h"
 
 namespace {
 
@@ -63,12 +58,6 @@ constexpr int SaveIntervalMs = 60000;
 
 const QString DefaultSettingsName = QStringLiteral("NimbaloDefaultSettings.zsf");
 const QString WorkingCopyName = QStringLiteral("NimbaloLastSettings.zsf");
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The pages' buttons: coloured panels with white bold text.
 QPushButton* pageButton(QWidget* parent, const char* name) {
@@ -653,8 +642,7 @@ void TFormMain::buSelectFileClick() {
             QString(), QStringLiteral("Prelune Configuration File (*.zcf);;All Files (*.*)"));
         if (path.isEmpty()) return;
         edConfigFileName->setText(path);
-#if NIMBALO_HAS_PRELUNE_READER
-        if (!preluneConfig) preluneConfig = new TfrmPreluneConfig(this);
+        if (!preluneConfig) preluneConfig = std::make_unique<TfrmPreluneConfig>();
         if (!preluneConfig->LoadConfigFile(path)) {
             messages().showMessage(QStringLiteral("Error"),
                                    QStringLiteral("Unable to open selected file"),
@@ -674,7 +662,6 @@ void TFormMain::buSelectFileClick() {
         buConnect->setEnabled(true);
         buConnect->setFocus();
         ShowMessage("PRESS_CONNECT");
-#endif
     });
 }
 

@@ -187,5 +187,5 @@ private:
     // A failed timed save is shown once until a save succeeds again.
     bool timedSaveFailureShown = false;
     bool settingUp = false;
-    TfrmPreluneConfig* preluneConfig = nullptr;
+    std::unique_ptr<TfrmPreluneConfig> preluneConfig;
 };

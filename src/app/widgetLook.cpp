@@ -1,5 +1,7 @@
 #include "app/widgetLook.h"
 
+#include "app/fitText.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QPalette>
@@ -23,15 +25,12 @@ constexpr int SmallestPixels = 8;
 constexpr int SmallestOneLinePixels = 9;
 
 // The largest size from maxPixels down to smallest at which every line fits; smallest when none.
-int fittingPixels(QFont font, const QStringList& lines, int maxPixels, int smallest, int width) {
-    for (int pixels = maxPixels; pixels > smallest; --pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        bool fits = true;
-        for (const QString& line : lines) fits = fits && metrics.horizontalAdvance(line) <= width;
-        if (fits) return pixels;
-    }
-    return smallest;
+int fittingPixels(const QFont& font, const QStringList& lines, int maxPixels, int smallest,
+                  int width) {
+    int pixels = maxPixels;
+    for (const QString& line : lines)
+        pixels = qMin(pixels, FittingPixelSize(font, line, width, maxPixels, smallest));
+    return pixels;
 }
 
 // The text in two lines, broken at the blank nearest its middle; the text itself without one.

@@ -8,6 +8,7 @@
 #include "app/mainServices.h"
 #include "app/reghandler.h"
 #include "config/corvelDeviceUnits.h"
+#include "config/preluneConfig.h"
 #include "platform/decimalNumber.h"
 #include "data/reportingFormat.h"
 #include "link/interface.h"
@@ -44,7 +45,7 @@ bool readLimit(const QString& text, double& value) {
 }  // namespace
 
 TFormConfig::TFormConfig(QObject* owner, const QString& unitsFile) : QObject(owner) {
-    setObjectName(QStringLiteral("FormConfig"));
+    setObjectName(QStringLiteral("FormConfigModel"));
     debugLine(QStringLiteral("Config form starting up."));
     exeFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     LoadUnitsFile(unitsFile.isEmpty() ? exeFolder_ + QLatin1String(UnitsFileName) : unitsFile);
@@ -84,12 +85,103 @@ int TFormConfig::SetConnection(ConnectionMode state, const QString& identity) {
     return ERR_NONE;
 }
 
+void TFormConfig::StoreReportFormat() {
+    TRegistryHandler* values = registry();
+    if (!values) return;
+    values->WriteString(QStringLiteral("report"), report_);
+    values->WriteString(QStringLiteral("reportUnitsDef"), units_);
+}
+
 int TFormConfig::ApplyReportFormat() {
     if (!reportingFormat_) {
         debugLine(QStringLiteral("No reporting format to apply the report to."));
         return ERR_BAD_REP_FORMAT_HANDLE;
     }
     return reportingFormat_->Parse(report_, units_);
+}
+
+bool TFormConfig::SetConfigFromFile(const QString& path) {
+    debugLine(QStringLiteral("Begin SetConfigFromFile"));
+    preluneConfig_ = std::make_unique<TfrmPreluneConfig>();
+    if (!preluneConfig_->LoadConfigFile(path)) {
+        messages().showMessage(QStringLiteral("Error"),
+                               QStringLiteral("Unable to open selected file"),
+                               MessageIcon::Critical);
+        return false;
+    }
+    try {
+        return FillFromFile(*preluneConfig_);
+    } catch (const std::exception& e) {
+        debugLine(QStringLiteral("Prelune Config File Error: ") +
+                  QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+bool TFormConfig::FillFromFile(TfrmPreluneConfig& file) {
+    QString reportString;
+    if (!file.GetReportString(reportString)) {
+        debugLine(QStringLiteral("Prelune Config File Error: Failed to get REPORT"));
+        return false;
+    }
+    report_ = TfrmPreluneConfig::ExpandReport(reportString);
+    debugLine(QStringLiteral("REPORT= ") + report_);
+
+    QStringList fields;
+    SplitString(fields, report_, QLatin1Char(','));
+    QStringList unitTexts;
+    for (const QString& field : fields) unitTexts.append(FileUnitText(file, field));
+    units_ = unitTexts.join(QLatin1Char(','));
+    debugLine(QStringLiteral("UNITS: ") + units_);
+
+    file.GetSensorTypeCommands(sensorTypeLines_);
+    file.GetAnalogInputCommands(anipLines_, anipOptions_, anipHigh_, anipLow_);
+    analogCount_ = static_cast<std::int32_t>(anipLines_.size());
+    digCountLines_.clear();
+    file.GetDigCountCommands(digCountLines_);
+    digitalCount_ = static_cast<std::int32_t>(digCountLines_.size());
+    SplitSensorTypes();
+
+    reportFields_ = fields;
+    reportFields_.append(QStringLiteral("CHECK"));
+
+    analogInputNames_.clear();
+    file.GetAnalogInputNames(analogInputNames_);
+    digitalInputNames_.clear();
+    file.GetDigitalInputNames(digitalInputNames_);
+
+    QString mode;
+    if (file.GetMsgMode(mode)) msgMode_ = mode;
+    if (!file.GetHeatingCapability().isEmpty()) {
+        QString heating;
+        heatingOn_ = file.GetHeating(heating) && heating.contains(QStringLiteral("ON"));
+        step();
+    }
+    return true;
+}
+
+// The unit of one report field as the file defines it; "-" when it defines none
+// that the units file knows.
+QString TFormConfig::FileUnitText(TfrmPreluneConfig& file, const QString& field) const {
+    const QString none = QStringLiteral("-");
+    QString measurement;
+    int position = -1;
+    if (!file.GetInputTypeAndUnits(TfrmPreluneConfig::UnitsKey(field), measurement, position)) {
+        return none;
+    }
+    int found = 0;
+    if (!FindMeasurement(found, measurement)) return none;
+    const TDeviceUnits::Measurement& units = deviceUnits_.Measurements().at(found);
+    if (position < 0 || position >= static_cast<int>(units.units.size())) {
+        debugLine(QStringLiteral("Parameter file: %1 has no unit %2 of %3; \"-\" used.")
+                      .arg(field)
+                      .arg(position)
+                      .arg(measurement));
+        return none;
+    }
+    QString symbol = units.units.at(position).symbol;
+    if (field == QStringLiteral("PRECIPI")) symbol += QStringLiteral("/H");
+    return symbol;
 }
 
 bool TFormConfig::ReadDeviceSettings() {

@@ -1,22 +1,26 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <cstdint>
+#include <memory>
 
 #include "app/connectionMode.h"
 #include "config/deviceUnits.h"
 #include "config/fieldUnit.h"
 
 class TfrmInterface;
+class TfrmPreluneConfig;
 class TfrmReportingFormat;
 class TRegistryHandler;
 
 // The configuration model of one sensor connection: report format and units,
 // identity, input names, sensor types and ranges, message mode and heating,
 // read from the sensor in setup mode; also the units file and unit conversion.
-// The configuration window wraps it.
+// The configuration window (TFormConfigWindow) wraps it.
 class TFormConfig : public QObject {
     Q_OBJECT
 public:
@@ -61,6 +65,9 @@ public:
     int SetConnection(ConnectionMode state, const QString& identity);
     void SetInterface(TfrmInterface* sensorInterface) { sensorInterface_ = sensorInterface; }
     void SetReportingFormat(TfrmReportingFormat* format) { reportingFormat_ = format; }
+    // The live-display window that the configuration window's View Display shows.
+    void SetStatusForm(QWidget* statusForm) { statusForm_ = statusForm; }
+    QWidget* StatusForm() const { return statusForm_; }
 
     // One attempt to read the configuration in setup mode; every attempt starts
     // the receive service in command mode and leaves setup mode again.
@@ -68,6 +75,12 @@ public:
     // Parses the reporting-format table from the current report and units: 0,
     // the table's error result, or 16 without a table.
     int ApplyReportFormat();
+    // Fills the model from a parameter-definition file (*.zcf): report, units,
+    // inputs, message mode, heating; the progress bar moves on once when the file's
+    // device has a heating capability. False, after the "Unable to open selected
+    // file" box, when the file cannot be loaded; false, with a debug line, when it
+    // holds no report. Never throws.
+    bool SetConfigFromFile(const QString& path);
 
     // Getters. An index outside the configured inputs gives an empty text or 0, 0.
     void GetReportFields(QStringList& fields) const;
@@ -87,6 +100,9 @@ public:
     QString UnitName() const { return unitName_; }
     QString Report() const { return report_; }
     void SetReport(const QString& report) { report_ = report; }
+    // Writes report and units to the registry values "report" and "reportUnitsDef",
+    // the starting values of the next connection.
+    void StoreReportFormat();
     QString Units() const { return units_; }
     QString MsgMode() const { return msgMode_; }
     QString MappedReport() const { return mappedReport_; }
@@ -125,6 +141,8 @@ private:
     void ReadMsgMode();
     void ReadHeating();
     void LeaveAfterFailure();
+    bool FillFromFile(TfrmPreluneConfig& file);
+    QString FileUnitText(TfrmPreluneConfig& file, const QString& field) const;
 
     TDeviceUnits deviceUnits_;
     TfrmInterface* sensorInterface_ = nullptr;
@@ -153,4 +171,6 @@ private:
     QString msgMode_;
     bool heatingOn_ = false;
     QString exeFolder_;
+    QPointer<QWidget> statusForm_;
+    std::unique_ptr<TfrmPreluneConfig> preluneConfig_;
 };

@@ -11,6 +11,7 @@
 #include "app/lang.h"
 #include "app/mainServices.h"
 #include "config/config.h"
+#include "config/configWindow.h"
 #include "data/partsAfterPass.h"
 #include "data/reportingFormat.h"
 #include "data/sensorValues.h"
@@ -20,30 +21,7 @@
 #include "platform/programExit.h"
 
 #include "display/formStatus.h"
-#define NIMBALO_HAS_LIVE_DISPLAY 1
-#if __has_include("config/preluneConfig.h")
-#define NIMBALO_HAS_CONFIG_WINDOW 1
-#else
-#define NIMBALO_HAS_CONFIG_WINDOW 0
-#endif
 
-namespace {
-
-template <typename Window>
-bool isShown(const Window* window) {
-    if constexpr (std::is_base_of_v<QWidget, Window>) {
-        return window && window->isVisible();
-    } else {
-        return false;
-    }
-}
-
-template <typename Window>
-void showWindow(Window* window) {
-    if constexpr (std::is_base_of_v<QWidget, Window>) window->show();
-}
-
-}  // namespace
 
 TfrmSensor::TfrmSensor(QObject* owner) : QObject(owner) {
     setObjectName(QStringLiteral("frmSensor"));
@@ -58,11 +36,11 @@ TfrmSensor::~TfrmSensor() {
     channel.reset();
     if (commandLayer) commandLayer->SetComms(nullptr);
     // The windows next, so that no timer or panel of theirs reads a freed model.
-#if NIMBALO_HAS_CONFIG_WINDOW
     if (config) config->SetStatusForm(nullptr);
-#endif
     delete status;
     status = nullptr;
+    delete configWindow;
+    configWindow = nullptr;
     if (sensorValues && sensorValues->IsProcessing()) {
         std::vector<std::unique_ptr<QObject>> parts;
         for (QObject* part : std::initializer_list<QObject*>{reportingFormat, commandLayer, config}) {
@@ -82,10 +60,7 @@ TfrmSensor::~TfrmSensor() {
 void TfrmSensor::ShowDebugText(const QString& text) { memo.append(text); }
 
 bool TfrmSensor::IsFinished() const {
-#if NIMBALO_HAS_LIVE_DISPLAY
-    if (isShown(status)) return false;
-#endif
-    return !isShown(config);
+    return !(configWindow && configWindow->isVisible()) && !(status && status->isVisible());
 }
 
 int TfrmSensor::PowerOnWait() const {
@@ -128,6 +103,7 @@ int TfrmSensor::Init(const aDeviceCommsInfo* info, TRegistryHandler* registry) {
     commandLayer->SetComms(channel.get());
 
     config = new TFormConfig(nullptr);
+    configWindow = new TFormConfigWindow(*config);
     config->SetRegistryHandler(registry);
     config->SetConnection(deviceInfo->mode, deviceInfo->identity);
     config->SetInterface(commandLayer);
@@ -137,15 +113,11 @@ int TfrmSensor::Init(const aDeviceCommsInfo* info, TRegistryHandler* registry) {
 
     sensorValues = new TfrmSensorValues(this, commandLayer, reportingFormat, registry, language);
 
-#if NIMBALO_HAS_LIVE_DISPLAY
     status = new TFormStatus(nullptr);
     status->SetConfig(config);
-#if NIMBALO_HAS_CONFIG_WINDOW
     config->SetStatusForm(status);
-#endif
     status->SetRegistryHandler(registry);
     status->SetSensorValues(sensorValues);
-#endif
 
     int result = ERR_NONE;
     switch (deviceInfo->mode) {
@@ -158,7 +130,7 @@ int TfrmSensor::Init(const aDeviceCommsInfo* info, TRegistryHandler* registry) {
             if (result == ERR_NONE) result = StartLiveDisplay();
             break;
         case MODE_DISCONNECTED:
-            showWindow(config);
+            configWindow->show();
             break;
     }
     if (result != ERR_NONE) return result;
@@ -181,9 +153,7 @@ int TfrmSensor::OpenPort() {
 int TfrmSensor::ReadConfigurationFromSensor() {
     commandLayer->StartRxService(sensorValues, RX_MODE_COMMAND);
     commandLayer->ExitSetupMode();
-#if NIMBALO_HAS_LIVE_DISPLAY
     status->ProgressBarGrabConfig->show();
-#endif
     bool read = false;
     for (int attempt = 1; attempt <= ConfigReadAttempts && !read; ++attempt) {
         read = config->ReadDeviceSettings();
@@ -201,14 +171,8 @@ int TfrmSensor::ReadConfigurationFromSensor() {
 
 int TfrmSensor::ReadConfigurationFromFile() {
     commandLayer->StartRxService(sensorValues, RX_MODE_COMMAND);
-#if NIMBALO_HAS_LIVE_DISPLAY
     status->ProgressBarGrabConfig->show();
-#endif
-    bool configured = false;
-#if NIMBALO_HAS_CONFIG_WINDOW
-    configured = config->SetConfigFromFile(deviceInfo->configFile);
-#endif
-    if (configured) return ERR_NONE;
+    if (config->SetConfigFromFile(deviceInfo->configFile)) return ERR_NONE;
     debugLine(QStringLiteral("Could not set format from config file"));
     EndProgram(QStringLiteral("Fatal Error"),
                QStringLiteral("Unable to set config from file. Terminating application"));
@@ -221,12 +185,10 @@ int TfrmSensor::StartLiveDisplay() {
         debugLine(QStringLiteral("The report format could not be applied: %1").arg(applied));
         return applied;
     }
-#if NIMBALO_HAS_LIVE_DISPLAY
     status->Start(deviceInfo->mode, deviceInfo->identity);
     status->show();
     status->StartTimers();
     status->ProgressBarGrabConfig->hide();
-#endif
     // Lines that came in during the set-up wait in the queue for the first announcement.
     commandLayer->SetRxServiceMode(RX_MODE_DATA);
     return ERR_NONE;

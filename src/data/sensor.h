@@ -11,6 +11,7 @@
 class QTimer;
 class TComms;
 class TFormConfig;
+class TFormConfigWindow;
 class TFormStatus;
 class TfrmGuiSettings;
 class TfrmInterface;
@@ -54,6 +55,7 @@ public:
     TfrmInterface* CommandLayer() const { return commandLayer; }
     TfrmReportingFormat* ReportingFormat() const { return reportingFormat; }
     TFormConfig* Config() const { return config; }
+    TFormConfigWindow* ConfigWindow() const { return configWindow; }
     TFormStatus* Status() const { return status; }
     TfrmSensorValues* SensorValues() const { return sensorValues; }
     // The power-on wait OpenPort passes to the channel.
@@ -65,7 +67,7 @@ private:
     int ReadConfigurationFromSensor();
     int ReadConfigurationFromFile();
     int StartLiveDisplay();
-    // Ends the program with a box; false only when the end was recorded (tests).
+    // A box, then the end of the program (which returns only when it is recorded).
     void EndProgram(const QString& caption, const QString& text);
 
     std::unique_ptr<aDeviceCommsInfo> deviceInfo;
@@ -76,6 +78,7 @@ private:
     TfrmReportingFormat* reportingFormat = nullptr;
     TfrmInterface* commandLayer = nullptr;
     TFormConfig* config = nullptr;
+    TFormConfigWindow* configWindow = nullptr;
     TFormStatus* status = nullptr;
     TfrmGuiSettings* settings = nullptr;
     bool useDongle = false;

@@ -1,18 +1,25 @@
 #pragma once
 
-#include <QList>
+#include <QWidget>
+#include <vector>
 
-class QAbstractButton;
-
-// A row of choice buttons of which the chosen one is drawn in bold.
+// Buttons of which the chosen one shows its caption in bold and the others not
+// (unit buttons, face and marker choices, the chart's view buttons).
 class BoldButtonGroup {
 public:
-    explicit BoldButtonGroup(QList<QAbstractButton*> buttons = {});
+    BoldButtonGroup() = default;
+    BoldButtonGroup(std::initializer_list<QWidget*> buttons) : buttons_(buttons) {}
 
-    void SetButtons(QList<QAbstractButton*> buttons) { buttons_ = std::move(buttons); }
-    // Makes this button bold and every other one of the group not bold.
-    void Select(const QAbstractButton* chosen) const;
+    void Add(QWidget* button) { buttons_.push_back(button); }
+    // Makes the button at index bold and every other one not bold.
+    void Select(int index);
+    void Select(const QWidget* button);
+    // The bold one; -1 before any selection.
+    int Selected() const { return selected_; }
+
+    static bool IsBold(const QWidget* button) { return button->font().bold(); }
 
 private:
-    QList<QAbstractButton*> buttons_;
+    std::vector<QWidget*> buttons_;
+    int selected_ = -1;
 };

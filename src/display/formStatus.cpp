@@ -20,6 +20,7 @@
 
 #include "app/debugWin.h"
 #include "app/exceptionBox.h"
+#include "app/namedWidget.h"
 #include "platform/cFormat.h"
 #include "app/guiSettings.h"
 #include "app/lang.h"
@@ -56,12 +57,6 @@ const QColor RightButtonColour(0, 181, 213);
 
 const QString SettingsFileFilter = QStringLiteral("Nimbalo Settings File (*.zsf);;All Files (*)");
 const QString DefaultSettingsName = QStringLiteral("NimbaloDefaultSettings.zsf");
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel* footerLabel(QWidget* parent, const char* name, bool bold = false) {
     auto* label = named(new QLabel(parent), name);
@@ -158,8 +153,8 @@ TFormStatus::TFormStatus(QWidget* owner, PanelFactory factory)
     Timer10Min = named(new QTimer(this), "Timer10Min");
     Timer10Min->setInterval(600000);
 
-    averagingButtons.SetButtons({BitBtnRealTime, BitBtn2Min, BitBtn10Min});
-    markerButtons.SetButtons({BitBtnMarkersOn, BitBtnMarkersOff});
+    averagingButtons = BoldButtonGroup{BitBtnRealTime, BitBtn2Min, BitBtn10Min};
+    markerButtons = BoldButtonGroup{BitBtnMarkersOn, BitBtnMarkersOff};
     TranslateCaptions();
     ConnectHandlers();
 

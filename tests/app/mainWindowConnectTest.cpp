@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QMouseEvent>
+#include <stdexcept>
 
 #include <QPlainTextEdit>
 
@@ -16,7 +18,11 @@
 #include "app/guiSettings.h"
 #include "app/lang.h"
 #include "app/mainServices.h"
+#include "config/configWindow.h"
 #include "data/sensor.h"
+#include "data/sensorValues.h"
+#include "display/formStatus.h"
+#include "fixtures/simSensor.h"
 #include "fixtures/testSupport.h"
 #include "link/commsInit.h"
 #include "startupTestSupport.h"
@@ -185,24 +191,33 @@ TEST_F(MainWindowConnect, SkipMakesAConnectionWithoutAPort) {
     EXPECT_EQ(connection->DeviceInfo()->mode, MODE_DISCONNECTED);
     EXPECT_TRUE(connection->DeviceInfo()->identity.isEmpty());
     EXPECT_EQ(connection->Channel()->port, -1);
+    EXPECT_TRUE(connection->ConfigWindow()->isVisible());
+    EXPECT_FALSE(connection->Status()->isVisible());
+    EXPECT_FALSE(connection->IsFinished());
     for (const auto& box : boxes->shown)
         ADD_FAILURE() << box.caption.toStdString() << ": " << box.text.toStdString();
 }
 
-TEST_F(MainWindowConnect, ConnectionClosedFreesAFinishedConnectionOnceAndShowsTheFoundPage) {
+TEST_F(MainWindowConnect, ClosingTheConfigurationWindowOfASkipFreesTheConnectionOnce) {
     scanFinds({twoWay(2, Known)});
     window->buScan->click();
     window->buSkip2->click();
-    ASSERT_NE(window->Connection(), nullptr);
-    bool freed = false;
-    QObject::connect(window->Connection(), &QObject::destroyed, [&freed] { freed = true; });
+    TfrmSensor* connection = window->Connection();
+    ASSERT_NE(connection, nullptr);
+    ASSERT_TRUE(connection->ConfigWindow()->isVisible());
+    int freed = 0;
+    QObject::connect(connection, &QObject::destroyed, [&freed] { ++freed; });
     window->PageControl1->setCurrentWidget(window->tsWelcome);
 
-    PostConnectionClosed();
+    // A close while the window is still open changes nothing.
     PostConnectionClosed();
     QCoreApplication::processEvents();
+    EXPECT_EQ(window->Connection(), connection);
 
-    EXPECT_TRUE(freed);
+    connection->ConfigWindow()->close();
+    PostConnectionClosed();  // a second close message for the same connection
+    QCoreApplication::processEvents();
+    EXPECT_EQ(freed, 1);
     EXPECT_EQ(window->Connection(), nullptr);
     EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
     EXPECT_EQ(window->cbConnections->count(), 1);
@@ -227,6 +242,129 @@ TEST_F(MainWindowConnect, TroubleshootShowsTheTranslatedHelp) {
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(boxes->shown[0].caption, translate("TROUBLESHOOT_CONNECTIONS"));
     EXPECT_EQ(boxes->shown[0].text, translate("TROUBLESHOOT_INFO"));
+}
+
+QString sample(const char* name) {
+    return QStringLiteral(NIMBALO_SOURCE_DIR "/tests/fixtures/zcf/") + QLatin1String(name);
+}
+
+TEST_F(MainWindowConnect, ParameterFileGoesIntoTheSelectedEntryAndEachEntryKeepsItsOwn) {
+    window->cbReceiveOnly->setChecked(true);
+    scanFinds({receiveOnly(0), receiveOnly(1)});
+    window->buScan->click();
+
+    boxes->fileNames.push_back(sample("full.zcf"));
+    // Clicking the file name chooses the file.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->edConfigFileName, &release);
+
+    const QString identity = QStringLiteral("ID:0000 \"ORVANTA II\" 0.00 [-] PV=3 HEATING=1");
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].caption,
+              "Select a PRELUNE CONFIGURATION FILE for the Connected Device");
+    EXPECT_EQ(window->ScanResults()[0].identity, identity);
+    EXPECT_EQ(window->ScanResults()[0].configFile, sample("full.zcf"));
+    EXPECT_TRUE(window->ScanResults()[1].configFile.isEmpty());
+    EXPECT_EQ(window->edConfigFileName->text(), sample("full.zcf"));
+    EXPECT_EQ(window->cbConnections->itemText(0), "COM1: " + identity + " @baud: 19200");
+    EXPECT_TRUE(window->buConnect->isEnabled());
+    EXPECT_EQ(window->laMessage->text(), translate("PRESS_CONNECT"));
+
+    // The other entry has no file: Connect waits for one.
+    window->cbConnections->setCurrentIndex(1);
+    EXPECT_FALSE(window->buConnect->isEnabled());
+    EXPECT_TRUE(window->edConfigFileName->text().isEmpty());
+    EXPECT_EQ(window->laMessage->text(), translate("SELECT_CONFIG_FILE"));
+    window->cbConnections->setCurrentIndex(0);
+    EXPECT_TRUE(window->buConnect->isEnabled());
+    EXPECT_EQ(window->edConfigFileName->text(), sample("full.zcf"));
+}
+
+TEST_F(MainWindowConnect, ParameterFileThatCannotBeReadChangesNothing) {
+    window->cbReceiveOnly->setChecked(true);
+    scanFinds({receiveOnly(0)});
+    window->buScan->click();
+
+    boxes->fileNames.push_back(sample("notXml.zcf"));
+    window->buSelectFileClick();
+
+    ASSERT_EQ(boxes->shown.size(), 2u);
+    EXPECT_EQ(boxes->shown[1].caption, "Error");
+    EXPECT_EQ(boxes->shown[1].text, "Unable to open selected file");
+    EXPECT_EQ(window->ScanResults()[0].identity, "UNKNOWN_DEVICE");
+    EXPECT_TRUE(window->ScanResults()[0].configFile.isEmpty());
+    EXPECT_FALSE(window->buConnect->isEnabled());
+
+    boxes->shown.clear();
+    window->buSelectFileClick();  // cancelled
+    EXPECT_EQ(boxes->shown.size(), 1u);
+    EXPECT_FALSE(window->buConnect->isEnabled());
+}
+
+// Plays a user whose box raises: an exception during the connection's set-up.
+class ThrowingBoxes final : public MessageService {
+public:
+    explicit ThrowingBoxes(MessageService& recorder) : recorder(recorder) {}
+    void showMessage(const QString& caption, const QString& text, MessageIcon icon) override {
+        recorder.showMessage(caption, text, icon);
+        if (text == QLatin1String("Logging has been automatically enabled."))
+            throw std::runtime_error("box failed");
+    }
+    bool askYesNo(const QString& caption, const QString& text) override {
+        return recorder.askYesNo(caption, text);
+    }
+    int execDialog(QDialog& dialog) override { return recorder.execDialog(dialog); }
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override {
+        return recorder.getOpenFileName(parent, caption, dir, filter);
+    }
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override {
+        return recorder.getSaveFileName(parent, caption, dir, filter);
+    }
+    MessageService& recorder;
+};
+
+TEST_F(MainWindowConnect, ReceiveOnlyConnectSendsNothingAndAnExceptionInItsSetUpIsCaught) {
+    SimSensor sensor;
+    ASSERT_TRUE(sensor.publish(ports.path(), 1));
+    sensor.streamLine(SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"), 10);
+    window->cbReceiveOnly->setChecked(true);
+    scanFinds({receiveOnly(0)});
+    window->buScan->click();
+    boxes->fileNames.push_back(sample("full.zcf"));
+    window->buSelectFileClick();
+    boxes->shown.clear();
+
+    window->buConnect->click();
+    TfrmSensor* connection = window->Connection();
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->DeviceInfo()->configFile, sample("full.zcf"));
+    EXPECT_TRUE(connection->Status()->isVisible());
+    EXPECT_FALSE(connection->ConfigWindow()->isVisible());
+    EXPECT_EQ(connection->Status()->Mode(), MODE_RECEIVING);
+    EXPECT_TRUE(waitUntil([&] { return connection->SensorValues()->GetLineNumber() >= 2; }, 3000));
+    EXPECT_TRUE(sensor.receivedBytes().isEmpty()) << "a receive-only line is never written to";
+    EXPECT_TRUE(boxes->shown.empty());
+
+    // Again, with logging on in the settings: the start's box raises.
+    connection->Status()->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->Connection(), nullptr);
+    window->GetSettings()->SetLoggingEnabled(true);
+    std::unique_ptr<MessageService> recorder =
+        setMessageService(std::make_unique<ThrowingBoxes>(*boxes));
+    window->buConnect->click();
+    std::unique_ptr<MessageService> throwing = setMessageService(std::move(recorder));
+
+    EXPECT_EQ(window->Connection(), nullptr);
+    ASSERT_FALSE(boxes->shown.empty());
+    EXPECT_EQ(boxes->shown.back().caption, "Connection Error");
+    EXPECT_EQ(boxes->shown.back().text, "Please check device is correctly powered and connected");
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsWelcome);
+    EXPECT_TRUE(window->ProgressBar1->isHidden());
+    EXPECT_FALSE(window->SettingUpConnection());
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ class ConnectionRoad : public StartupTest {
 protected:
     void SetUp() override {
         // The scan window really runs; it closes itself once it has found the sensor.
-        boxes->dialogRunner = [](QDialog& dialog) { return dialog.exec(); };
+        boxes->user = [](QDialog& dialog) {
+            waitUntil([&dialog] { return !dialog.isVisible(); }, 60000);
+        };
         ASSERT_TRUE(sensor.publish(ports.path(), 1));
     }
 

@@ -1,0 +1,135 @@
+#include "display/panelForm.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPalette>
+#include <algorithm>
+
+#include "display/bgrColour.h"
+#include "display/panelFonts.h"
+#include "display/panelLabel.h"
+
+namespace {
+// The input-name line's background: the toolkit's inactive caption gradient colour.
+const QColor InputStripColour(215, 228, 242);
+
+QWidget* whitePanel(const char* name, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(pal);
+    return panel;
+}
+
+TPanelLabel* greyLabel(const char* name, QWidget* parent, const QFont& font) {
+    auto* label = new TPanelLabel(QString::fromLatin1(name), parent);
+    label->setFont(font);
+    label->SetTextColour(PanelFonts::FreshColour());
+    return label;
+}
+}  // namespace
+
+TPanelForm::TPanelForm(QWidget* owner, const PanelFormNames& names, QSize designSize)
+    : QWidget(owner) {
+    setObjectName(QString::fromLatin1(names.form));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    Panel4 = whitePanel("Panel4", this);
+    laInputName = new QLabel(QStringLiteral("Input"), Panel4);
+    laInputName->setObjectName(QStringLiteral("laInputName"));
+    laInputName->setTextFormat(Qt::PlainText);
+    laInputName->setAlignment(Qt::AlignCenter);
+    laInputName->setFont(PanelFonts::Line());
+    laInputName->setAutoFillBackground(true);
+    QPalette strip = laInputName->palette();
+    strip.setColor(QPalette::Window, InputStripColour);
+    strip.setColor(QPalette::WindowText, QColor::fromRgb(PanelFonts::FreshColour()));
+    laInputName->setPalette(strip);
+    laInputName->hide();
+
+    gaugeRect = whitePanel("gaugeRect", this);
+    gaugeRect1 = new QWidget(gaugeRect);
+    gaugeRect1->setObjectName(QStringLiteral("gaugeRect1"));
+    gaugeRect1->setGeometry(DesignBar);
+
+    Panel2 = whitePanel("Panel2", this);
+    Panel3 = whitePanel("Panel3", Panel2);
+    Panel5 = whitePanel("Panel5", Panel2);
+    Panel1 = whitePanel("Panel1", Panel2);
+
+    titleLabel = greyLabel(names.title, Panel3, PanelFonts::Title());
+    titleLabel->setWordWrap(true);
+    valueLabel = greyLabel(names.value, Panel3, PanelFonts::Value());
+    if (names.min) minLabel = greyLabel(names.min, Panel5, PanelFonts::Line());
+    if (names.max) maxLabel = greyLabel(names.max, Panel5, PanelFonts::Line());
+
+    resize(designSize);
+    LayOutSections();
+}
+
+TPanelForm::~TPanelForm() = default;
+
+void TPanelForm::ShowInputName(const QString& caption) {
+    laInputName->setText(caption);
+    laInputName->show();
+}
+
+int TPanelForm::TitleWidth() const {
+    return QFontMetrics(titleLabel->font()).horizontalAdvance(titleLabel->text()) + 6;
+}
+
+void TPanelForm::FitWidthToTitle() {
+    const int needed = TitleWidth();
+    minimumWidth_ = needed;
+    if (needed > width()) resize(needed, height());
+}
+
+void TPanelForm::ResizeTo(const QWidget& scrollBox, const PanelLayout& layout, int nominalWidth,
+                          double k, PanelGeometry::BarAnchor anchor) {
+    layout_ = layout;
+    hasLayout_ = true;
+    barFactor_ = k;
+    anchor_ = anchor;
+    const int w = std::max(PanelGeometry::TextPanelWidth(scrollBox.width(), nominalWidth, layout),
+                           minimumWidth_);
+    setFixedWidth(w);
+    LayOutSections();
+}
+
+void TPanelForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutSections();
+}
+
+void TPanelForm::LayOutSections() {
+    const int w = width();
+    const int h = height();
+    Panel4->setGeometry(0, 0, w, InputStripHeight);
+    laInputName->setGeometry(0, 0, w, 18);
+    const int bottomTop = std::max(InputStripHeight, h - BottomHeight);
+    gaugeRect->setGeometry(0, InputStripHeight, w, bottomTop - InputStripHeight);
+    Panel2->setGeometry(0, bottomTop, w, BottomHeight);
+    Panel3->setGeometry(0, 0, w, TitleAreaHeight);
+    Panel5->setGeometry(0, TitleAreaHeight, w, LinesAreaHeight);
+    Panel1->setGeometry(0, TitleAreaHeight + LinesAreaHeight, w, ButtonAreaHeight);
+    titleLabel->setGeometry(0, 0, w, 28);
+    valueLabel->setGeometry(0, 28, w, 29);
+    if (minLabel) minLabel->setGeometry(0, 6, w, 20);
+    if (maxLabel) maxLabel->setGeometry(0, 28, w, 20);
+    SectionsPlaced();
+    PlaceBar();
+}
+
+void TPanelForm::PlaceBar() {
+    if (hasLayout_) {
+        const PanelGeometry::BarRect bar =
+            PanelGeometry::BarRectangle(gaugeRect->size(), size(), barFactor_, layout_, anchor_);
+        gaugeRect1->setGeometry(bar.left, DesignBar.top(), bar.width, bar.height);
+    }
+    BarPlaced();
+}
