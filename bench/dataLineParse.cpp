@@ -11,35 +11,9 @@
 #include "data/sensorValueStore.h"
 #include "link/interface.h"
 #include "platform/systemDebug.h"
+#include "presetSensor.h"
 
 namespace {
-
-// Answers the configuration read with the preset report and units.
-class PresetAnswers : public TfrmInterface {
-public:
-    int SetRxServiceMode(RxServiceMode) override { return ERR_NONE; }
-    int EnterSetupMode() override { return ERR_NONE; }
-    int ExitSetupMode() override { return ERR_NONE; }
-    int SendCmdGetMultipleResp(const QString&, QStringList&) override { return ERR_NO_RESPONSE; }
-    int SendCmdGetSingleResp(const QString& command, QString& response) override {
-        if (command == QLatin1String("REPORT")) {
-            response = QStringLiteral("REPORT = ") + QLatin1String(TFormConfig::PresetReport);
-        } else if (command == QLatin1String("UNITS")) {
-            response = QStringLiteral("UNITS = -, -, MS, HPA, %, C, C, V, -, -");
-        } else {
-            response = QStringLiteral("ILLEGAL COMMAND LINE");
-        }
-        return ERR_NONE;
-    }
-};
-
-QString framed(const QByteArray& payload) {
-    unsigned checksum = 0;
-    for (const char c : payload) checksum ^= static_cast<unsigned char>(c);
-    // The LF of the previous line's CR LF leads every queued line.
-    return QString::fromLatin1("\n\x02" + payload + "\x03" +
-                               QByteArray::number(checksum, 16).rightJustified(2, '0').toUpper());
-}
 
 // The preset format read from a sensor, its table applied, and a typical line.
 struct PresetSetup {

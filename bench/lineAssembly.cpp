@@ -9,7 +9,8 @@ namespace {
 
 QByteArray typicalStream(int lines) {
     const QByteArray line =
-        "\x02Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,\x03" "2C\r\n";
+        "\x02Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,\x03"
+        "2C\r\n";
     QByteArray stream;
     for (int i = 0; i < lines; ++i) stream += line;
     return stream;

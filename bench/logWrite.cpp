@@ -22,7 +22,9 @@ void BM_LogWriteWithRotation(benchmark::State& state) {
         file.write("Logfile\r\n000000,first\r\n");
     }
     LogFileWriter writer(options);
-    const QByteArray line = "\x02Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,\x03" "2C";
+    const QByteArray line =
+        "\x02Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,\x03"
+        "2C";
     for (auto _ : state) benchmark::DoNotOptimize(writer.write(line));
     state.SetItemsProcessed(state.iterations());
 }

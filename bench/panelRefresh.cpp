@@ -1,7 +1,8 @@
 // One refresh tick of the live display: every panel's UpdateData, then every
 // panel's UpdateDisplay, over 60 panels built from the panel kit, averaging ten
 // minutes at the preset 60 ms refresh (10000 samples per average). The window
-// is never painted: the tick's own work is measured, not the screen's.
+// stays hidden, so nothing is painted to the screen: the tick's own work is
+// measured (the gauges still draw their bars into their pictures).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,46 +19,25 @@
 #include "data/reportingFormat.h"
 #include "data/sensorValues.h"
 #include "display/average.h"
+#include "display/dewpointDisplay.h"
 #include "display/extremesTracker.h"
 #include "display/historicPlot.h"
+#include "display/humidDisplay.h"
 #include "display/panelFonts.h"
 #include "display/panelForm.h"
 #include "display/panelLabel.h"
 #include "display/panelText.h"
 #include "display/staleness.h"
+#include "display/tempDisplay.h"
 #include "display/vdisplay.h"
 #include "link/interface.h"
 #include "platform/systemDebug.h"
+#include "presetSensor.h"
 
 namespace {
 
 constexpr int PanelCount = 60;
 constexpr int TenMinutesAt60Ms = 10000;
-
-class PresetAnswers : public TfrmInterface {
-public:
-    int SetRxServiceMode(RxServiceMode) override { return ERR_NONE; }
-    int EnterSetupMode() override { return ERR_NONE; }
-    int ExitSetupMode() override { return ERR_NONE; }
-    int SendCmdGetMultipleResp(const QString&, QStringList&) override { return ERR_NO_RESPONSE; }
-    int SendCmdGetSingleResp(const QString& command, QString& response) override {
-        if (command == QLatin1String("REPORT")) {
-            response = QStringLiteral("REPORT = ") + QLatin1String(TFormConfig::PresetReport);
-        } else if (command == QLatin1String("UNITS")) {
-            response = QStringLiteral("UNITS = -, -, MS, HPA, %, C, C, V, -, -");
-        } else {
-            response = QStringLiteral("ILLEGAL COMMAND LINE");
-        }
-        return ERR_NONE;
-    }
-};
-
-QString framed(const QByteArray& payload) {
-    unsigned checksum = 0;
-    for (const char c : payload) checksum ^= static_cast<unsigned char>(c);
-    return QString::fromLatin1("\n\x02" + payload + "\x03" +
-                               QByteArray::number(checksum, 16).rightJustified(2, '0').toUpper());
-}
 
 using Getter = std::function<int(const TfrmSensorValues&, double&, FieldUnit&)>;
 
@@ -143,7 +123,9 @@ struct LiveDisplay {
     QWidget window;
     std::vector<VDisplay*> panels;
 
-    bool ready() {
+    // Kit-built stand-in panels, or the gauge panels themselves: a third each of
+    // temperature (with its dew-point line), dew-point and humidity panels.
+    bool ready(bool gaugePanels = false) {
         config.SetConnection(MODE_CONNECTED, QStringLiteral("1046 \"ORVANTA II\" 2.10 [A] PV=3"));
         config.SetInterface(&answers);
         config.SetReportingFormat(&table);
@@ -179,13 +161,31 @@ struct LiveDisplay {
         };
         for (int i = 0; i < PanelCount; ++i) {
             const Kind& kind = kinds[i % 4];
-            auto* panel = new KitPanel(&window, &config, values.get(), &language, kind.field,
-                                       kind.getter, kind.shown, QString::fromUtf8(kind.unit));
-            panel->move(i * 90, 0);
+            QWidget* widget = nullptr;
+            VDisplay* panel = nullptr;
+            if (!gaugePanels) {
+                auto* kit = new KitPanel(&window, &config, values.get(), &language, kind.field,
+                                         kind.getter, kind.shown, QString::fromUtf8(kind.unit));
+                widget = kit;
+                panel = kit;
+            } else if (i % 3 == 0) {
+                auto* temp = new TfrmTempDisplay(&window, &config, values.get(), "TEMP", -35, 70);
+                widget = temp;
+                panel = temp;
+            } else if (i % 3 == 1) {
+                auto* dew =
+                    new TfrmDewpointDisplay(&window, &config, values.get(), "DEWPOINT", -35, 70);
+                widget = dew;
+                panel = dew;
+            } else {
+                auto* humid = new TfrmHumidDisplay(&window, &config, values.get(), "RH", 0, 100);
+                widget = humid;
+                panel = humid;
+            }
+            widget->move(i * 90, 0);
             panels.push_back(panel);
         }
         window.resize(PanelCount * 90, 595);
-        window.show();
         QWidget scrollBox;
         scrollBox.resize(window.width(), 485);
         for (VDisplay* panel : panels) {
@@ -208,6 +208,21 @@ void BM_RefreshTick(benchmark::State& state) {
     setSystemDebugSink(previous);
 }
 BENCHMARK(BM_RefreshTick)->Unit(benchmark::kMicrosecond);
+
+// The same tick over the temperature, dew-point and humidity panels, with their
+// bar gauges drawn into their pictures (the temperature panel averages twice).
+void BM_RefreshTickGaugePanels(benchmark::State& state) {
+    const SystemDebugSink previous = setSystemDebugSink([](const QString&) {});
+    LiveDisplay display;
+    if (!display.ready(true)) state.SkipWithError("preset format or sample line not accepted");
+    for (auto _ : state) {
+        for (VDisplay* panel : display.panels) panel->UpdateData();
+        for (VDisplay* panel : display.panels) panel->UpdateDisplay(true);
+    }
+    state.SetItemsProcessed(state.iterations() * PanelCount);
+    setSystemDebugSink(previous);
+}
+BENCHMARK(BM_RefreshTickGaugePanels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "app/debugWin.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -21,6 +21,10 @@ TfrmDebugWin::TfrmDebugWin(QWidget* owner)
       Clear(new QPushButton(QStringLiteral("Clear"), Panel1)) {
     setObjectName(QStringLiteral("frmDebugWin"));
     setWindowTitle(QStringLiteral("Debug Data"));
+    // Closing hides the window and never refuses: a refused close would cancel an
+    // application quit. Nor does its close count towards ending the program.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Panel1->setObjectName(QStringLiteral("Panel1"));
     cbEnabled->setObjectName(QStringLiteral("cbEnabled"));
@@ -54,14 +58,22 @@ TfrmDebugWin::~TfrmDebugWin() {
 
 void TfrmDebugWin::AddLine(const QString& text) {
     systemDebug(text);
-    if (cbEnabled->isChecked()) Memo1->appendPlainText(text);
+    if (!cbEnabled->isChecked()) return;
+    if (memoHasLines_ && Memo1->document()->isEmpty()) {
+        // The memo holds one empty line, which appendPlainText would fill in place.
+        QTextCursor end(Memo1->document());
+        end.movePosition(QTextCursor::End);
+        end.insertBlock();
+        end.insertText(text);
+    } else {
+        Memo1->appendPlainText(text);
+    }
+    memoHasLines_ = true;
 }
 
-void TfrmDebugWin::ClearClick() { Memo1->clear(); }
-
-void TfrmDebugWin::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    hide();
+void TfrmDebugWin::ClearClick() {
+    Memo1->clear();
+    memoHasLines_ = false;
 }
 
 void debugLine(const QString& text) {

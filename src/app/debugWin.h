@@ -8,7 +8,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The debug log window: every diagnostic line goes to the system debug output,
-// and to the memo while "Enabled" is ticked. Closing only hides it.
+// and to the memo while "Enabled" is ticked. Closing only hides it, and never stops the
+// program from ending.
 class TfrmDebugWin : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +27,9 @@ public:
     QCheckBox* cbEnabled;
     QPushButton* Clear;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+private:
+    // An empty memo and a memo holding one empty line look alike to the document.
+    bool memoHasLines_ = false;
 };
 
 // The one debug log window, once the main window has made it; null before.

@@ -41,6 +41,8 @@
 #include "platform/systemDebug.h"
 #include "platform/userFolders.h"
 #include "platform/windowMessages.h"
+#include "widgets/checkBoxLabelLink.h"
+#include "widgets/fittedPicture.h"
 
 namespace {
 
@@ -187,12 +189,8 @@ void TFormMain::BuildBody() {
     paBody = named(new QWidget(this), "paBody");
     FillBackground(paBody, MainPanelColour);
 
-    Image2 = named(new QLabel(paBody), "Image2");
-    Image2->setPixmap(QPixmap::fromImage(DrawWelcomePicture(WelcomePictureSize)));
-    Image2->setScaledContents(true);
-    Image2->setFixedHeight(WelcomePictureSize.height());
-    Image2->setMinimumWidth(1);
-    Image2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Image2 = named(new FittedPicture(paBody), "Image2");
+    Image2->setPicture(DrawWelcomePicture(WelcomePictureSize));
 
     paRight = named(new QWidget(paBody), "paRight");
     paRight->setFixedWidth(RightPanelWidth);
@@ -208,7 +206,7 @@ void TFormMain::BuildBody() {
     auto* layout = new QHBoxLayout(paBody);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Image2, 1, Qt::AlignVCenter);
+    layout->addWidget(Image2, 1);
     layout->addWidget(paRight);
 }
 
@@ -223,6 +221,7 @@ void TFormMain::BuildWelcomePage() {
         auto* row = new QWidget(tsWelcome);
         box = named(new QCheckBox(row), boxName);
         label = whiteLabel(row, labelName);
+        new CheckBoxLabelLink(label, box);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->addWidget(box, 0, Qt::AlignTop);

@@ -22,6 +22,7 @@ class TfrmPreluneConfig;
 class TfrmSensor;
 class TLanguage;
 class TRegistryHandler;
+class FittedPicture;
 
 // The main window: the root of the program. It holds the settings store, the
 // translation table and the registry holder, loads the settings at start-up
@@ -89,7 +90,7 @@ public:
     QPushButton* buDebug;
     QPushButton* buDeleteSensors;
     QWidget* paBody;
-    QLabel* Image2;
+    FittedPicture* Image2;
     QWidget* paRight;
     QStackedWidget* PageControl1;
 

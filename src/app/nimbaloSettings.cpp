@@ -1,8 +1,9 @@
 #include "app/nimbaloSettings.h"
 
 std::optional<TXMLQVguisettingsType> LoadQVguisettings(const QString& fileName) {
-    QDomDocument document = XmlBinding::loadDocument(fileName);
+    XmlAttributeOrder attributeOrder;
+    QDomDocument document = XmlBinding::loadDocument(fileName, &attributeOrder);
     QDomElement root = document.documentElement();
     if (root.tagName() != QStringLiteral("QVguisettings")) return std::nullopt;
-    return TXMLQVguisettingsType(std::move(document), std::move(root));
+    return TXMLQVguisettingsType(std::move(document), std::move(root), std::move(attributeOrder));
 }

@@ -239,8 +239,11 @@ private:
 // while a copy of the root lives.
 class TXMLQVguisettingsType {
 public:
-    TXMLQVguisettingsType(QDomDocument document, QDomElement root)
-        : doc(std::move(document)), node(std::move(root)) {}
+    TXMLQVguisettingsType(QDomDocument document, QDomElement root,
+                          XmlAttributeOrder attributeOrder = {})
+        : doc(std::move(document)),
+          node(std::move(root)),
+          attributeOrder(std::move(attributeOrder)) {}
 
     QString Get_description() { return XmlBinding::attribute(node, QStringLiteral("description")); }
     std::optional<std::int32_t> Get_version() {
@@ -263,12 +266,13 @@ public:
     }
 
     // The root element with everything under it, starting with its start tag.
-    QString XmlText() const { return XmlBinding::xmlText(node); }
+    QString XmlText() const { return XmlBinding::xmlText(node, attributeOrder); }
 
 private:
     static QString ItemName() { return QStringLiteral("QVcategory"); }
     QDomDocument doc;
     QDomElement node;
+    XmlAttributeOrder attributeOrder;
 };
 
 // Reads and parses a settings file and binds its root. Nothing when the document

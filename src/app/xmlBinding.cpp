@@ -1,9 +1,9 @@
 #include "app/xmlBinding.h"
 
 #include <QDomCDATASection>
+#include <QDomProcessingInstruction>
 #include <QDomText>
 #include <QFile>
-#include <QTextStream>
 #include <stdexcept>
 
 #include "platform/keyValueStore.h"
@@ -32,11 +32,90 @@ QString withXmlCharsOnly(const QString& text) {
     return out;
 }
 
+QString escaped(const QString& text, bool inAttribute) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+            case '&':
+                out += QLatin1String("&amp;");
+                break;
+            case '<':
+                out += QLatin1String("&lt;");
+                break;
+            case '>':
+                out += QLatin1String("&gt;");
+                break;
+            // Escaped so that the parser's line-break and blank rules keep them.
+            case '\r':
+                out += QLatin1String("&#xd;");
+                break;
+            case '\n':
+                out += inAttribute ? QLatin1String("&#xa;") : QLatin1String("\n");
+                break;
+            case '\t':
+                out += inAttribute ? QLatin1String("&#x9;") : QLatin1String("\t");
+                break;
+            case '"':
+                out += inAttribute ? QLatin1String("&quot;") : QLatin1String("\"");
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+bool holdsText(const QDomNode& node) {
+    return node.isText() || node.isCDATASection() || node.isEntityReference();
+}
+
+// Writes the node and everything under it. depth < 0: inside text, where line breaks
+// and indents would change the content.
+void writeNode(QString& out, const QDomNode& node, int depth, const XmlAttributeOrder& order) {
+    if (node.isElement()) {
+        const QDomElement element = node.toElement();
+        out += QLatin1Char('<') + element.tagName();
+        for (const QString& name : order.namesOf(element)) {
+            out += QLatin1Char(' ') + name + QLatin1String("=\"") +
+                   escaped(element.attribute(name), true) + QLatin1Char('"');
+        }
+        const QDomNodeList children = element.childNodes();
+        if (children.isEmpty()) {
+            out += QLatin1String("/>");
+            return;
+        }
+        out += QLatin1Char('>');
+        bool mixed = depth < 0;
+        for (int i = 0; i < children.size() && !mixed; ++i) mixed = holdsText(children.at(i));
+        for (int i = 0; i < children.size(); ++i) {
+            if (!mixed) out += QLatin1Char('\n') + QString(depth + 1, QLatin1Char(' '));
+            writeNode(out, children.at(i), mixed ? -1 : depth + 1, order);
+        }
+        if (!mixed) out += QLatin1Char('\n') + QString(depth, QLatin1Char(' '));
+        out += QLatin1String("</") + element.tagName() + QLatin1Char('>');
+    } else if (node.isCDATASection()) {
+        QString data = node.nodeValue();
+        data.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+        out += QLatin1String("<![CDATA[") + data + QLatin1String("]]>");
+    } else if (node.isText()) {
+        out += escaped(node.nodeValue(), false);
+    } else if (node.isEntityReference()) {
+        out += QLatin1Char('&') + node.nodeName() + QLatin1Char(';');
+    } else if (node.isComment()) {
+        out += QLatin1String("<!--") + node.nodeValue() + QLatin1String("-->");
+    } else if (node.isProcessingInstruction()) {
+        const QDomProcessingInstruction instruction = node.toProcessingInstruction();
+        out += QLatin1String("<?") + instruction.target() + QLatin1Char(' ') + instruction.data() +
+               QLatin1String("?>");
+    }
+}
+
 }  // namespace
 
 namespace XmlBinding {
 
-QDomDocument loadDocument(const QString& fileName) {
+QDomDocument loadDocument(const QString& fileName, XmlAttributeOrder* attributeOrder) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error(QStringLiteral("Unable to read \"%1\": %2")
@@ -59,6 +138,7 @@ QDomDocument loadDocument(const QString& fileName) {
                 .arg(fileName, message, QString::number(line), QString::number(column))
                 .toStdString());
     }
+    if (attributeOrder) *attributeOrder = XmlAttributeOrder(content, document);
     return document;
 }
 
@@ -157,17 +237,10 @@ QDomElement insertItem(QDomElement& parent, const QString& itemName, int index) 
     return created;
 }
 
-QString xmlText(const QDomElement& element) {
+QString xmlText(const QDomElement& element, const XmlAttributeOrder& attributeOrder) {
     QString out;
-    QTextStream stream(&out);
-    element.save(stream, 1);
-    stream.flush();
-    // The element is written indented one level and with a final line break.
-    qsizetype start = 0;
-    while (start < out.size() && out.at(start) == u' ') ++start;
-    qsizetype end = out.size();
-    while (end > start && (out.at(end - 1) == u'\n' || out.at(end - 1) == u' ')) --end;
-    return out.mid(start, end - start);
+    writeNode(out, element, 0, attributeOrder);
+    return out;
 }
 
 }  // namespace XmlBinding

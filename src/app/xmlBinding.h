@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/xmlAttributeOrder.h"
+
 // The rules every typed XML binding of the program shares: names match exactly;
 // the first child of a name is the one read and written; reading or writing a
 // child element or attribute that is missing first adds it, empty.
@@ -13,7 +15,8 @@ namespace XmlBinding {
 
 // Reads and parses a whole file. Throws std::runtime_error naming the file when
 // it cannot be read or is not well-formed XML. No external entity is resolved.
-QDomDocument loadDocument(const QString& fileName);
+// attributeOrder, when given, receives the order of every element's attributes.
+QDomDocument loadDocument(const QString& fileName, XmlAttributeOrder* attributeOrder = nullptr);
 
 // The first child element of that name, appended empty when there is none.
 QDomElement child(QDomElement& parent, const QString& name);
@@ -47,7 +50,9 @@ QDomElement addItem(QDomElement& parent, const QString& itemName);
 // Inserts before the item at the index; at the end when the index is past the last.
 QDomElement insertItem(QDomElement& parent, const QString& itemName, int index);
 
-// The element with everything under it, as XML text starting with its start tag.
-QString xmlText(const QDomElement& element);
+// The element with everything under it, as XML text starting with its start tag. Each
+// element's attributes come in the order attributeOrder gives, so the same document
+// always gives the same text.
+QString xmlText(const QDomElement& element, const XmlAttributeOrder& attributeOrder = {});
 
 }  // namespace XmlBinding

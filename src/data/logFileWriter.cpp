@@ -12,6 +12,16 @@
 
 namespace {
 
+// The header as written: every line break in it, whatever its kind, becomes CR LF like
+// every other line of the file.
+QByteArray headerLines(const QString& header) {
+    QByteArray text = header.toLatin1();
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    text.replace("\n", "\r\n");
+    return text;
+}
+
 // The byte offset where the last non-empty line of data starts.
 qsizetype lastLineStart(const QByteArray& data, qsizetype end) {
     if (end == 0) return 0;
@@ -138,7 +148,7 @@ int LogFileWriter::write(const QByteArray& line) {
     }
     if (target.writeHeader) {
         debugLine(QStringLiteral("Writing user header"));
-        out += options_.header.toLatin1() + "\r\n";
+        out += headerLines(options_.header) + "\r\n";
     }
     out += record(line, target);
     if (file.write(out) != out.size() || !file.flush()) {

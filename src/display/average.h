@@ -8,6 +8,9 @@
 // size, so right after SetSize and Fill it starts from the filled value.
 // The ring grows to the largest window asked for and never shrinks: entries
 // beyond the window keep their values until the window grows again.
+// The running sums of the ring in index order are kept, so that an Add at
+// position k sums again only from k on: the same additions in the same order,
+// so the same mean to the last bit, for half the work on average.
 class TAverage {
 public:
     static constexpr std::uint32_t MaxSize = 150000;
@@ -26,6 +29,8 @@ public:
 
 private:
     std::vector<double> samples;
+    std::vector<double> partialSums;  // partialSums[i]: 0 + samples[0] + ... + samples[i]
+    std::uint32_t validSums = 0;      // leading partial sums still true
     std::int32_t index = 0;
     std::uint32_t size = 1;
 };

@@ -5,8 +5,13 @@
 
 ExtremeLines ExtremeLines::Of(const TLanguage& language, const ExtremesTracker& extremes,
                               const char* format, const QString& unit, bool noDataForm) {
-    const QString minWord = language.Translate(QStringLiteral("MIN"));
-    const QString maxWord = language.Translate(QStringLiteral("MAX"));
+    return Of(language.Translate(QStringLiteral("MIN")), language.Translate(QStringLiteral("MAX")),
+              extremes, format, unit, noDataForm);
+}
+
+ExtremeLines ExtremeLines::Of(const QString& minWord, const QString& maxWord,
+                              const ExtremesTracker& extremes, const char* format,
+                              const QString& unit, bool noDataForm) {
     if (noDataForm && extremes.Untouched()) {
         return {minWord + QStringLiteral(" -"), maxWord + QStringLiteral(" -")};
     }

@@ -44,4 +44,8 @@ struct ExtremeLines {
     // without it the start values are printed as numbers.
     static ExtremeLines Of(const TLanguage& language, const ExtremesTracker& extremes,
                            const char* format, const QString& unit, bool noDataForm);
+    // The same with the two words already translated.
+    static ExtremeLines Of(const QString& minWord, const QString& maxWord,
+                           const ExtremesTracker& extremes, const char* format, const QString& unit,
+                           bool noDataForm);
 };

@@ -4,6 +4,9 @@
 
 #include "app/debugWin.h"
 #include "config/config.h"
+#include "display/dewpointDisplay.h"
+#include "display/humidDisplay.h"
+#include "display/tempDisplay.h"
 #include "display/vdisplay.h"
 
 namespace {
@@ -192,14 +195,16 @@ std::vector<PanelPlan> PlanPanels(const QStringList& fields, const PanelInputs& 
     return plans;
 }
 
-CreatedPanel CreatePanel(PanelKind kind, [[maybe_unused]] QWidget* owner,
-                         [[maybe_unused]] TFormConfig* config,
-                         [[maybe_unused]] TfrmSensorValues* values, const QString& field,
-                         [[maybe_unused]] double rangeMin, [[maybe_unused]] double rangeMax) {
+CreatedPanel CreatePanel(PanelKind kind, QWidget* owner, TFormConfig* config,
+                         TfrmSensorValues* values, const QString& field, double rangeMin,
+                         double rangeMax) {
     // One line registers a panel class, with its header included above:
     //   case PanelKind::Temp: return make<TfrmTempDisplay>(ARGS);
 #define ARGS owner, config, values, field, rangeMin, rangeMax
     switch (kind) {
+        case PanelKind::Temp: return make<TfrmTempDisplay>(ARGS);
+        case PanelKind::Dewpoint: return make<TfrmDewpointDisplay>(ARGS);
+        case PanelKind::Humid: return make<TfrmHumidDisplay>(ARGS);
         default:
             break;
     }

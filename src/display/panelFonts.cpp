@@ -5,7 +5,9 @@
 namespace PanelFonts {
 namespace {
 QFont arial(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("DejaVu Sans")});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixels);
     f.setBold(bold);
@@ -15,9 +17,11 @@ QFont arial(int pixels, bool bold = false) {
 
 QFont Title() { return arial(12, true); }
 QFont Value() {
-    QFont f(QStringLiteral("Arial Narrow"));
+    // Arial Narrow where it is installed, else a narrow face of the same kind.
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                   QStringLiteral("DejaVu Sans Condensed")});
     f.setStyleHint(QFont::SansSerif);
-    f.setStretch(QFont::SemiCondensed);
     f.setPixelSize(21);
     return f;
 }

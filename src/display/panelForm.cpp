@@ -65,8 +65,15 @@ TPanelForm::TPanelForm(QWidget* owner, const PanelFormNames& names, QSize design
     titleLabel = greyLabel(names.title, Panel3, PanelFonts::Title());
     titleLabel->setWordWrap(true);
     valueLabel = greyLabel(names.value, Panel3, PanelFonts::Value());
-    if (names.min) minLabel = greyLabel(names.min, Panel5, PanelFonts::Line());
-    if (names.max) maxLabel = greyLabel(names.max, Panel5, PanelFonts::Line());
+    valueLabel->SetFitToWidth(true);
+    if (names.min) {
+        minLabel = greyLabel(names.min, Panel5, PanelFonts::Line());
+        minLabel->SetFitToWidth(true);
+    }
+    if (names.max) {
+        maxLabel = greyLabel(names.max, Panel5, PanelFonts::Line());
+        maxLabel->SetFitToWidth(true);
+    }
 
     resize(designSize);
     LayOutSections();
@@ -83,8 +90,30 @@ int TPanelForm::TitleWidth() const {
     return QFontMetrics(titleLabel->font()).horizontalAdvance(titleLabel->text()) + 6;
 }
 
+// The narrowest width at which the title wraps onto the lines its label holds.
+int TPanelForm::WrappedTitleWidth() const {
+    const QFontMetrics metrics(titleLabel->font());
+    const QString text = titleLabel->text();
+    const auto fits = [&](int w) {
+        const QRect box = metrics.boundingRect(QRect(0, 0, w - 6, 1000), Qt::TextWordWrap, text);
+        return box.width() <= w - 6 && box.height() <= TitleHeight;
+    };
+    int low = 7;
+    int high = TitleWidth();
+    if (!fits(high)) return high;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (fits(mid)) {
+            high = mid;
+        } else {
+            low = mid + 1;
+        }
+    }
+    return high;
+}
+
 void TPanelForm::FitWidthToTitle() {
-    const int needed = TitleWidth();
+    const int needed = WrappedTitleWidth();
     minimumWidth_ = needed;
     if (needed > width()) resize(needed, height());
 }
@@ -117,8 +146,8 @@ void TPanelForm::LayOutSections() {
     Panel3->setGeometry(0, 0, w, TitleAreaHeight);
     Panel5->setGeometry(0, TitleAreaHeight, w, LinesAreaHeight);
     Panel1->setGeometry(0, TitleAreaHeight + LinesAreaHeight, w, ButtonAreaHeight);
-    titleLabel->setGeometry(0, 0, w, 28);
-    valueLabel->setGeometry(0, 28, w, 29);
+    titleLabel->setGeometry(0, 0, w, TitleHeight);
+    valueLabel->setGeometry(0, TitleHeight, w, TitleAreaHeight - TitleHeight);
     if (minLabel) minLabel->setGeometry(0, 6, w, 20);
     if (maxLabel) maxLabel->setGeometry(0, 28, w, 20);
     SectionsPlaced();

@@ -35,6 +35,7 @@ public:
     static constexpr int TitleAreaHeight = 57;
     static constexpr int LinesAreaHeight = 55;
     static constexpr int ButtonAreaHeight = 66;
+    static constexpr int TitleHeight = 30;  // two lines of the title font
     static constexpr QSize DesignSize{118, 417};
     static constexpr QRect DesignBar{44, 8, 33, 209};
 
@@ -43,16 +44,19 @@ public:
 
     // Shows the input-name line with the caption (plain text).
     void ShowInputName(const QString& caption);
-    // Widens the panel and its title label when the title's text needs more room
-    // than the panel has (text width + 6 pixels).
+    // Widens the panel (and its title label) when the title needs more room than
+    // the panel has: as wide as the title wrapped onto its two lines needs, so a
+    // long translation neither is cut off nor makes the panel very wide. The
+    // width stays the panel's least on later resizes.
     void FitWidthToTitle();
     // Width by the text and bar-gauge rule for nominal width W, then the bar
     // rectangle with factor k inside gaugeRect. The layout is kept so that a
     // later change of the panel's height lays the bar out again.
     void ResizeTo(const QWidget& scrollBox, const PanelLayout& layout, int nominalWidth, double k,
                   PanelGeometry::BarAnchor anchor = PanelGeometry::BarAnchor::Third);
-    // The widest the title needs, for panels that keep it visible whatever the window.
+    // The title on one line, plus 6 pixels.
     int TitleWidth() const;
+    int WrappedTitleWidth() const;
 
     QWidget* Panel4;
     QLabel* laInputName;
@@ -73,9 +77,10 @@ protected:
     virtual void BarPlaced() {}
     // After the sections were laid out: panels place their buttons in Panel1 here.
     virtual void SectionsPlaced() {}
+    // Lays the sections out again (after a panel added controls to them).
+    void LayOutSections();
 
 private:
-    void LayOutSections();
     void PlaceBar();
 
     PanelLayout layout_;

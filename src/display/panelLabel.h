@@ -13,6 +13,11 @@ public:
 
     // Sets the text colour only when it changes.
     void SetTextColour(QRgb colour);
+    // Text that shrinks its font (never below 8 pixels) while it is wider than
+    // the label, so a long value or translation is never cut off. The font set
+    // with setFont is the size it starts from.
+    void SetFittedText(const QString& text);
+    void SetFitToWidth(bool fit);
     QRgb TextColour() const { return colour_; }
 
 signals:
@@ -20,10 +25,17 @@ signals:
     void doubleClicked();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void Fit();
+
+    QFont baseFont_;
+    bool fitToWidth_ = false;
+    bool fitting_ = false;
     QRgb colour_ = 0;
     bool colourSet_ = false;
 };

@@ -5,9 +5,12 @@
 namespace UserFolders {
 
 namespace {
+// A relative path in these variables is invalid and is ignored, as the base-directory
+// rules say: it would name a different folder from each working directory.
 QString fromEnvironment(const char* name, const QString& fallback) {
     const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? QDir::homePath() + fallback : value;
+    if (value.isEmpty() || QDir::isRelativePath(value)) return QDir::homePath() + fallback;
+    return value;
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -44,6 +43,21 @@ TEST_F(DebugWindow, LinesReachTheMemoOnlyWhileEnabled) {
     EXPECT_EQ(debugOutput.lines(), QStringList({"before", "during", "", "after"}));
 }
 
+TEST_F(DebugWindow, EmptyTextAddsAnEmptyLineToAnEmptyMemo) {
+    window.cbEnabled->setChecked(true);
+    for (int round = 0; round < 2; ++round) {
+        window.AddLine("");
+        window.AddLine("x");
+        EXPECT_EQ(memoLines(), 2);
+        EXPECT_EQ(memoText(), "\nx");
+        window.ClearClick();
+    }
+    window.AddLine("");
+    window.AddLine("");
+    window.AddLine("y");
+    EXPECT_EQ(memoText(), "\n\ny");
+}
+
 TEST_F(DebugWindow, ClearEmptiesTheMemo) {
     window.cbEnabled->setChecked(true);
     window.AddLine("x");
@@ -60,10 +74,15 @@ TEST_F(DebugWindow, MemoKeepsOnlyTheNewestLines) {
     EXPECT_EQ(window.Memo1->document()->lastBlock().text(), QString::number(total - 1));
 }
 
-TEST_F(DebugWindow, ClosingOnlyHides) {
+TEST_F(DebugWindow, ClosingOnlyHidesAndIsNeverRefused) {
+    window.cbEnabled->setChecked(true);
+    window.AddLine("kept");
     window.show();
-    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
+    window.show();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(memoText(), "kept");
 }
 
 TEST(DebugLine, WorksBeforeAnyWindowExists) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <cmath>
 #include <functional>
 
@@ -125,6 +128,51 @@ TEST_F(SettingsSave, IdleSaveWritesNothingWhileASaveWrites) {
     settings.duringWrite = nullptr;
     EXPECT_TRUE(settings.SaveIfIdle(idlePath));
     EXPECT_TRUE(QFile::exists(idlePath));
+}
+
+// QDomDocument holds attributes in a hash seeded afresh in every process, so only saves
+// made by two processes show whether the written order is fixed. The test starts its own
+// program twice; in the child it finds the file names in this variable and saves.
+const char ChildSaveJob[] = "NIMBALO_TEST_SETTINGS_SAVE_JOB";
+
+TEST(SettingsSaveInTwoProcesses, SameDocumentGivesByteIdenticalFiles) {
+    const QStringList job = qEnvironmentVariable(ChildSaveJob).split(QLatin1Char('|'));
+    if (job.size() == 2) {
+        TfrmGuiSettings settings;
+        ASSERT_TRUE(settings.Load(job[0]));
+        ASSERT_TRUE(settings.Save(job[1]));
+        return;
+    }
+
+    SettingsFolder folder;
+    const QString source = folder.write(
+        QStringLiteral("source.zsf"),
+        "<QVguisettings version=\"5\" owner=\"site 4\" description=\"NIMBALO SETTINGS FILE\" "
+        "b=\"1\" a=\"2\" d=\"3\" c=\"4\">"
+        "<QVcategory name=\"Logging\" z=\"1\" y=\"2\" x=\"3\" w=\"4\"/>"
+        "<QVcategory input=\"AN1\" name=\"AnalogInputPanelSettings\">"
+        "<QVpanel measurement=\"AN1\" colour=\"red\" order=\"2\"/></QVcategory>"
+        "</QVguisettings>");
+    QByteArray saved[2];
+    for (int run = 0; run < 2; ++run) {
+        const QString target = folder.path(QStringLiteral("saved%1.zsf").arg(run));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_HASH_SEED"));  // a fixed seed would hide the fault
+        environment.insert(QLatin1String(ChildSaveJob), source + QLatin1Char('|') + target);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SettingsSaveInTwoProcesses.*")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+        saved[run] = SettingsFolder::read(target);
+    }
+    ASSERT_FALSE(saved[0].isEmpty());
+    EXPECT_EQ(saved[0], saved[1]);
+    EXPECT_TRUE(saved[0].startsWith(
+        "<QVguisettings version=\"5\" owner=\"site 4\" description=\"NIMBALO SETTINGS FILE\" "
+        "b=\"1\" a=\"2\" d=\"3\" c=\"4\">"))
+        << saved[0].constData();
 }
 
 TEST(SettingsSaveWithoutDocument, FailsAndWritesNothing) {

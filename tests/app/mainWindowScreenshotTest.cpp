@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "startupTestSupport.h"
+#include "widgets/fittedPicture.h"
 
 namespace {
 
@@ -60,6 +61,42 @@ TEST_F(MainWindowPicture, WelcomePageInEnglishFrenchAndPolish) {
         const QPoint button = window->buScan->mapTo(window, QPoint(3, 3));
         EXPECT_EQ(shot.pixelColor(button), QColor(0, 189, 213)) << "scan button";
         boxes->shown.clear();
+    }
+}
+
+// The part of the picture that is not the panel's colour: where the picture is drawn.
+QRect drawnArea(const QImage& image, const QColor& panel) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != panel) area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+// The welcome picture keeps its proportions at every window width the window allows.
+TEST_F(MainWindowPicture, WelcomePictureKeepsItsProportionsAtTheNarrowestAndWidestWindow) {
+    TFormMain* window = start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const double designed = 663.0 / 318.0;
+    for (const int width : {window->minimumWidth(), 830, window->maximumWidth()}) {
+        SCOPED_TRACE(width);
+        window->resize(width, window->height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->width(), width);
+        const QImage shot = window->grab().toImage();
+        shot.save(folder + QStringLiteral("/mainWindow_width%1.png").arg(width));
+        const QRect space(window->Image2->mapTo(window, QPoint()), window->Image2->size());
+        const QRect area = drawnArea(shot.copy(space), QColor(54, 54, 54));
+        EXPECT_TRUE(area.width() >= space.width() - 2 || area.height() >= space.height() - 2)
+            << "as large as the space allows";
+        EXPECT_NEAR(double(area.width()) / area.height(), designed, 0.01)
+            << area.width() << " x " << area.height();
     }
 }
 

@@ -54,6 +54,33 @@ TEST_F(SettingsFileFormat, ReadingAMissingChildAddsItEmpty) {
     EXPECT_TRUE(text.contains(QStringLiteral("input=\"\"")));
 }
 
+TEST_F(SettingsFileFormat, AttributesAreWrittenInTheOrderReadNewOnesLast) {
+    auto root = load(
+        "<QVguisettings version=\"5\" zone=\"b\" description=\"NIMBALO SETTINGS FILE\" area=\"a\">"
+        "<QVcategory z=\"1\" name=\"Comms\" a=\"2\"/>"
+        "<QVcategory name=\"InternalSensorPanelSettings\">"
+        "<QVpanel unit=\"C\" measurement=\"TEMP\"/></QVcategory></QVguisettings>");
+    TXMLQVcategoryType comms = root.Get_Item(0);
+    EXPECT_EQ(comms.Get_input(), QString());
+    comms.Set_name(QStringLiteral("Comms"));
+    root.Get_Item(1).Get_QVpanel().Get_Item(0).Set_measurement(QStringLiteral("DEWPOINT"));
+    root.Set_version(5);
+    TXMLQVcategoryType added = root.Add();
+    added.Set_name(QStringLiteral("General"));
+    added.Set_input(QString());
+
+    const QString text = root.XmlText();
+    for (const char* expected :
+         {"<QVguisettings version=\"5\" zone=\"b\" description=\"NIMBALO SETTINGS FILE\" "
+          "area=\"a\">",
+          "<QVcategory z=\"1\" name=\"Comms\" a=\"2\" input=\"\"/>",
+          "<QVpanel unit=\"C\" measurement=\"DEWPOINT\"/>",
+          "<QVcategory input=\"\" name=\"General\"/>"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n"
+                                                            << text.toStdString();
+    }
+}
+
 TEST_F(SettingsFileFormat, TheFirstChildOfAnExactNameIsReadAndWritten) {
     auto root = load(settingsXml(
         "<QVcategory name=\"Logging\"><qvuserheader>lower</qvuserheader>"

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/guiSettings.h"
+#include "app/reghandler.h"
+#include "fixtures/testSupport.h"
 #include "startupTestSupport.h"
 
 namespace {
@@ -58,6 +61,27 @@ TEST_F(SettingsStartup, CleanStartMakesTheFoldersReadsTheDefaultsAndSavesOnClose
     EXPECT_FALSE(window->tmrOneMinute->isActive());
     EXPECT_TRUE(boxes->shown.empty());
     EXPECT_TRUE(exits->statuses.empty());
+}
+
+TEST_F(SettingsStartup, RelativeXdgFoldersAreIgnoredAndSavingStillWorks) {
+    QTemporaryDir home;
+    EnvironmentValue homeValue("HOME", home.path().toLocal8Bit());
+    EnvironmentValue data("XDG_DATA_HOME", "reldata");
+    EnvironmentValue config("XDG_CONFIG_HOME", "relconfig");
+    writeDefaultFile(settingsWith(7));
+    TFormMain* window = start();
+    ASSERT_NE(window, nullptr);
+    window->GetSettings()->SetFirsttryport(9);
+    window->GetRegistryHandler()->WriteString(QStringLiteral("report"), QStringLiteral("A,B"));
+    EXPECT_EQ(closeWindow(window), 1);
+
+    const QString defaultData = home.filePath(QStringLiteral(".local/share"));
+    EXPECT_EQ(window->LastSettingsPath(),
+              defaultData + QStringLiteral("/CorvelAppsData/Nimbalo/NimbaloLastSettings.zsf"));
+    EXPECT_EQ(savedFirstTryPort(window->LastSettingsPath()), 9);
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral(".config/Corvel/Nimbalo.conf"))));
+    EXPECT_EQ(filesIn(programFolder()).filter(QStringLiteral("rel")), QStringList());
+    EXPECT_TRUE(boxes->shown.empty());
 }
 
 TEST_F(SettingsStartup, TheMinuteTimerWritesTheWorkingCopy) {

@@ -6,18 +6,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/debugWin.h"
 #include "app/guiSettings.h"
 #include "app/mainServices.h"
 #include "display/gaugeDlg.h"
-#include "startupTestSupport.h"
 #include "link/commsInit.h"
+#include "startupTestSupport.h"
 
 namespace {
 
@@ -148,6 +150,34 @@ TEST_F(ShellStartup, DebugButtonShowsOnlyForAnArgumentContainingDebugwin) {
     EXPECT_TRUE(frmDebugWin->isVisible());
 }
 
+// Qt asks every open window to close when the application quits, in no fixed order; a
+// refused close cancels the quit. So each run is a fresh program.
+TEST_F(ShellStartup, QuitEndsTheProgramWhileTheDebugWindowIsOpen) {
+    int ended = 0;
+    for (int run = 0; run < 20; ++run) {
+        entry = std::make_unique<TProgramEntry>(moduleFileName(), QStringList{"-DEBUGWIN"});
+        bool debugWindowShown = false;
+        bool quitRefused = false;
+        QTimer::singleShot(0, [&] {
+            entry->MainWindow()->buDebug->click();
+            debugWindowShown = frmDebugWin && frmDebugWin->isVisible();
+            QCoreApplication::quit();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&quitRefused] {
+            quitRefused = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(3000);
+        entry->Run();
+        EXPECT_TRUE(debugWindowShown) << "run " << run;
+        if (!quitRefused) ++ended;
+        entry.reset();
+    }
+    EXPECT_EQ(ended, 20);
+}
+
 TEST_F(ShellStartup, ShippedFilesAreFoundFromAnotherWorkingDirectory) {
     QTemporaryDir elsewhere;
     const QByteArray decoy =
@@ -229,6 +259,49 @@ TEST_F(ShellStartup, OptionBoxClickIsStoredAndSavedAtOnce) {
     bool receiveOnly = false;
     ASSERT_TRUE(saved.GetReceiveOnly(receiveOnly));
     EXPECT_TRUE(receiveOnly);
+}
+
+void clickAt(QWidget* widget, QPoint pressAt, QPoint releaseAt) {
+    QMouseEvent press(QEvent::MouseButtonPress, pressAt, widget->mapToGlobal(pressAt),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, releaseAt, widget->mapToGlobal(releaseAt),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+TEST_F(ShellStartup, OptionLabelClickTogglesItsBoxAndSavesAsABoxClickDoes) {
+    TFormMain* window = start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    struct Option {
+        QLabel* label;
+        QCheckBox* box;
+        bool (TfrmGuiSettings::*saved)(bool&);
+    };
+    const Option options[] = {
+        {window->cbLabelConnectToFirst, window->cbConnectToFirst,
+         &TfrmGuiSettings::GetConnectToFirstSensor},
+        {window->cbLabelReceiveOnly, window->cbReceiveOnly, &TfrmGuiSettings::GetReceiveOnly},
+    };
+    for (const Option& option : options) {
+        SCOPED_TRACE(option.label->objectName().toStdString());
+        const QPoint middle = option.label->rect().center();
+        for (const bool expected : {true, false}) {
+            QFile::remove(workingCopy());
+            clickAt(option.label, middle, middle);
+            EXPECT_EQ(option.box->isChecked(), expected);
+            TfrmGuiSettings saved;
+            ASSERT_TRUE(saved.Load(workingCopy()));
+            bool value = !expected;
+            ASSERT_TRUE((saved.*option.saved)(value));
+            EXPECT_EQ(value, expected);
+        }
+        // A press dragged off the label before release is no click.
+        clickAt(option.label, middle, QPoint(-5, -5));
+        EXPECT_FALSE(option.box->isChecked());
+    }
+    EXPECT_TRUE(boxes->shown.empty());
 }
 
 TEST_F(ShellStartup, WhatTheMainWindowOwnsStillReachesTheSharedObjectsWhenItGoes) {

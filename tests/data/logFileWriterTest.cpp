@@ -140,6 +140,18 @@ TEST_F(LogWriter, RotationOffWritesHeaderOnce) {
     EXPECT_EQ(readAll(options.path), "Header\r\nab\r\nc\r\n");
 }
 
+TEST_F(LogWriter, HeaderLineBreaksBecomeCrLf) {
+    options.rotate = false;
+    for (const char* header :
+         {"Station 7\nSite north", "Station 7\r\nSite north", "Station 7\rSite north"}) {
+        SCOPED_TRACE(header);
+        QFile::remove(options.path);
+        options.header = header;
+        ASSERT_EQ(write("x"), ERR_NONE);
+        EXPECT_EQ(readAll(options.path), "Station 7\r\nSite north\r\nx\r\n");
+    }
+}
+
 TEST_F(LogWriter, DisabledTouchesNothing) {
     options.enabled = false;
     EXPECT_EQ(write("a"), ERR_LOGGING_DISABLED);

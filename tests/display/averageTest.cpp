@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "display/average.h"
@@ -66,4 +68,39 @@ TEST(MovingAverage, ShrunkWindowReadsOnlyItsFirstEntriesAndKeepsTheRest) {
     // Growing again without a fill: entries 2 and 3 still hold 8.
     average.SetSize(4);
     EXPECT_DOUBLE_EQ(add(average, 2.0), 5.0);
+}
+
+// The mean is the window summed in index order from 0.0 and divided by the size,
+// to the last bit, whatever mix of sizes, fills and samples came before.
+TEST(MovingAverage, MeanIsTheInOrderSumToTheLastBit) {
+    TAverage average;
+    std::vector<double> window(1, 0.0);
+    std::size_t index = 0;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>(seed >> 8) / 65536.0 - 128.0 + 1e-7 * (seed & 0xFF);
+    };
+    for (int step = 0; step < 5000; ++step) {
+        const std::uint32_t action = (seed >> 4) % 50;
+        if (action == 0) {
+            const std::uint32_t size = 1 + (seed >> 10) % 40;
+            average.SetSize(size);
+            window.resize(std::max<std::size_t>(window.size(), size), 0.0);
+            window.resize(size);
+            index = 0;
+            const double fill = next();
+            average.Fill(fill);
+            std::fill(window.begin(), window.end(), fill);
+            continue;
+        }
+        const double sample = action == 1 ? -0.0 : next();
+        window[index] = sample;
+        double sum = 0.0;
+        for (double v : window) sum += v;
+        const double expected = sum / static_cast<double>(window.size());
+        const double mean = add(average, sample);
+        ASSERT_EQ(std::memcmp(&mean, &expected, sizeof mean), 0) << "step " << step;
+        index = (index + 1) % window.size();
+    }
 }

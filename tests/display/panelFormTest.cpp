@@ -47,11 +47,13 @@ TEST_F(PanelFormLayout, ResizeSetsTheWidthAndTheBarRectangle) {
 }
 
 TEST_F(PanelFormLayout, LongTitleWidensThePanelAndStaysWide) {
-    form->titleLabel->setText(QStringLiteral("A very long panel title for a narrow form"));
+    form->titleLabel->setText(
+        QStringLiteral("A very long panel title that a narrow form wraps onto two lines"));
     form->FitWidthToTitle();
     const int fitted = form->width();
     EXPECT_GT(fitted, 118);
-    EXPECT_EQ(fitted, form->TitleWidth());
+    EXPECT_LT(fitted, form->TitleWidth());
+    EXPECT_EQ(fitted, form->WrappedTitleWidth());
     QWidget scrollBox;
     scrollBox.resize(300, 400);
     form->ResizeTo(scrollBox, PanelLayout{5, 0, 600}, 88, 3.0 / 8.0);
