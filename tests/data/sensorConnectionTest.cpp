@@ -20,6 +20,8 @@
 #include "fixtures/fakeServices.h"
 #include "fixtures/testSupport.h"
 #include "link/interface.h"
+#include "fixtures/simSensor.h"
+#include "platform/serialPort.h"
 #include "liveDataFixture.h"
 
 // The connection object without a sensor line: what Skip builds, the dongle
@@ -159,6 +161,76 @@ TEST_F(SensorConnection, StoreAndItsPartsGoOnlyAfterTheRunningPass) {
     EXPECT_FALSE(storeAlive);
     EXPECT_FALSE(formatAlive);
     EXPECT_FALSE(configAlive);
+}
+
+QString sample(const char* name) {
+    return QStringLiteral(NIMBALO_SOURCE_DIR "/tests/fixtures/zcf/") + QLatin1String(name);
+}
+
+// Ends the program as the real service does, but records the status instead of exiting.
+class CleaningProgramExit final : public ProgramExit {
+public:
+    void endProgram(int status) override {
+        runExitCleanups();
+        statuses.push_back(status);
+    }
+    std::vector<int> statuses;
+};
+
+aDeviceCommsInfo receiveOnlyOnCom1(const char* file, const QString& identity = "UNKNOWN_DEVICE") {
+    aDeviceCommsInfo info;
+    info.portIndex = 0;
+    info.baudIndex = 6;
+    info.baudText = QStringLiteral("19200");
+    info.identity = identity;
+    info.mode = MODE_RECEIVING;
+    info.configFile = sample(file);
+    return info;
+}
+
+TEST_F(SensorConnection, ParameterFileThatCannotConfigureEndsTheProgramAfterReleasingThePort) {
+    SimSensor sensor;
+    ASSERT_TRUE(sensor.publish(ports.path(), 1));
+    auto cleaning = std::make_unique<CleaningProgramExit>();
+    CleaningProgramExit* ends = cleaning.get();
+    std::unique_ptr<ProgramExit> previous = setProgramExit(std::move(cleaning));
+
+    TfrmSensor sensorConnection;
+    const aDeviceCommsInfo info = receiveOnlyOnCom1("notXml.zcf");
+    SystemDebugCapture debug;
+    EXPECT_EQ(sensorConnection.Init(&info, mainWindow.GetRegistryHandler()),
+              TfrmSensor::ProgramEnded);
+    const std::unique_ptr<ProgramExit> used = setProgramExit(std::move(previous));
+
+    ASSERT_EQ(boxes->shown.size(), 2u);
+    EXPECT_EQ(boxes->shown[0].text, "Unable to open selected file");
+    EXPECT_EQ(boxes->shown[1].caption, "Fatal Error");
+    EXPECT_EQ(boxes->shown[1].text, "Unable to set config from file. Terminating application");
+    EXPECT_TRUE(debug.contains("Could not set format from config file"));
+    EXPECT_EQ(ends->statuses, std::vector<int>{1});
+    EXPECT_FALSE(sensorConnection.Channel()->RxServiceRunning());
+    SerialPort other;
+    EXPECT_GE(other.open(0), 0) << "the port is released before the program ends";
+    other.release();
+}
+
+TEST_F(SensorConnection, DongleWaitOnlyForAnIdentityWith7461) {
+    SimSensor sensor;
+    ASSERT_TRUE(sensor.publish(ports.path(), 1));
+    useDongleSettings(true, 1500);
+    for (const bool dongleSensor : {false, true}) {
+        TfrmSensor sensorConnection;
+        const aDeviceCommsInfo info = receiveOnlyOnCom1(
+            "full.zcf", dongleSensor ? QStringLiteral("ID:7461 x") : QStringLiteral("ID:1046 x"));
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_EQ(sensorConnection.Init(&info, mainWindow.GetRegistryHandler()), ERR_NONE);
+        if (dongleSensor) {
+            EXPECT_GE(timer.elapsed(), 1500);
+        } else {
+            EXPECT_LT(timer.elapsed(), 1500);
+        }
+    }
 }
 
 }  // namespace

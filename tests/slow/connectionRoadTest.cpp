@@ -18,6 +18,7 @@
 #include "fixtures/simSensor.h"
 #include "fixtures/testSupport.h"
 #include "link/commsInit.h"
+#include "link/resultCodes.h"
 
 // The whole road through the program's own windows, against the simulated
 // sensor at the program's default timings: scan, connect, configuration, live
@@ -81,7 +82,11 @@ TEST_F(ConnectionRoad, TwoWayScanConnectLiveDataLoggingAndDisconnect) {
     TfrmSensorValues* store = connection->SensorValues();
     ASSERT_TRUE(waitUntil([&] { return store->GetLineNumber() >= 3; }, 8000));
     EXPECT_TRUE(store->IsLoggingOk());
-    processEventsFor(300);  // refresh ticks for the panels
+    processEventsFor(1500);  // refresh ticks and a history sample for the panels
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(status->grab().save(folder + QStringLiteral("/liveDisplayTwoWay.png")));
 
     // Logging was on in the settings: the log file holds the accepted lines.
     // The shipped settings rotate the files: the file number goes before ".log".
@@ -107,6 +112,52 @@ TEST_F(ConnectionRoad, TwoWayScanConnectLiveDataLoggingAndDisconnect) {
     for (const auto& box : boxes->shown) {
         EXPECT_EQ(box.text, "Logging has been automatically enabled.") << box.caption.toStdString();
     }
+}
+
+// Receive-only: the scan hears data lines, the parameter file configures the
+// connection, and the panels fill from the stream; nothing is sent to the sensor.
+TEST_F(ConnectionRoad, ReceiveOnlyScanParameterFileAndLiveDataWithoutAByteSent) {
+    sensor.streamLine(
+        SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"), 2);
+    writeSettings({{"QVreceiveOnly", "1"}});
+    boxes->user = [](QDialog& dialog) {
+        auto& scan = static_cast<TfrmCommsInit&>(dialog);
+        waitUntil([&scan] { return !scan.IsBusy() && !scan.GetFoundSensors().empty(); }, 60000);
+        scan.buClose->click();  // "Next"
+    };
+
+    TFormMain* window = start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    window->buScan->click();
+    ASSERT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+    ASSERT_EQ(window->cbConnections->count(), 1);
+    EXPECT_TRUE(window->cbConnections->itemText(0).startsWith("COM1: UNKNOWN_DEVICE @baud: "));
+    EXPECT_FALSE(window->buConnect->isEnabled());
+
+    boxes->fileNames.push_back(QStringLiteral(NIMBALO_SOURCE_DIR "/tests/fixtures/zcf/full.zcf"));
+    window->buSelectFileClick();
+    window->buConnect->click();
+    TfrmSensor* connection = window->Connection();
+    ASSERT_NE(connection, nullptr);
+    TFormStatus* status = connection->Status();
+    ASSERT_TRUE(status->isVisible());
+    EXPECT_EQ(status->Mode(), MODE_RECEIVING);
+    TfrmSensorValues* store = connection->SensorValues();
+    ASSERT_TRUE(waitUntil([&] { return store->GetLineNumber() >= 3; }, 8000));
+    double temperature = 0.0;
+    FieldUnit unit;
+    EXPECT_EQ(store->GetTemp(temperature, unit), ERR_NONE);
+    EXPECT_DOUBLE_EQ(temperature, 21.3);
+    EXPECT_GE(status->DisplayCount(), 1);
+    processEventsFor(1500);
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    EXPECT_TRUE(status->grab().save(folder + QStringLiteral("/liveDisplayReceiveOnly.png")));
+
+    EXPECT_TRUE(sensor.receivedBytes().isEmpty()) << "nothing is sent on a receive-only line";
+    status->BitBtnDisconnect->click();
+    ASSERT_TRUE(waitUntil([&] { return window->Connection() == nullptr; }, 2000));
 }
 
 }  // namespace
