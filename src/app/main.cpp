@@ -696,6 +696,10 @@ void TFormMain::cbConnectionsChange(int index) {
 void TFormMain::ScanForSensors() {
     RunDeviceScan();
     if (scanResults.empty()) {
+        // Nothing to choose from: the footer's choices go with the found page.
+        ShowFileChoice(false);
+        cbConnections->hide();
+        lbSelectSensor->hide();
         PageControl1->setCurrentWidget(tsNotFound);
         return;
     }

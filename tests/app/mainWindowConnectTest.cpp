@@ -107,6 +107,8 @@ TEST_F(MainWindowConnect, ScanWithoutResultShowsTheNotFoundPage) {
 
     EXPECT_EQ(window->PageControl1->currentWidget(), window->tsNotFound);
     EXPECT_EQ(window->cbConnections->count(), 0);
+    EXPECT_TRUE(window->cbConnections->isHidden());
+    EXPECT_TRUE(window->edConfigFileName->isHidden());
     EXPECT_FALSE(window->buConnect->isEnabled());
     EXPECT_TRUE(debugOutput.contains("Found 0 sensors"));
 }
