@@ -15,13 +15,11 @@
 #include "data/partsAfterPass.h"
 #include "data/reportingFormat.h"
 #include "data/sensorValues.h"
+#include "display/formStatus.h"
 #include "link/interface.h"
 #include "link/resultCodes.h"
 #include "platform/messageService.h"
 #include "platform/programExit.h"
-
-#include "display/formStatus.h"
-
 
 TfrmSensor::TfrmSensor(QObject* owner) : QObject(owner) {
     setObjectName(QStringLiteral("frmSensor"));
@@ -43,7 +41,8 @@ TfrmSensor::~TfrmSensor() {
     configWindow = nullptr;
     if (sensorValues && sensorValues->IsProcessing()) {
         std::vector<std::unique_ptr<QObject>> parts;
-        for (QObject* part : std::initializer_list<QObject*>{reportingFormat, commandLayer, config}) {
+        for (QObject* part :
+             std::initializer_list<QObject*>{reportingFormat, commandLayer, config}) {
             if (!part) continue;
             part->setParent(nullptr);
             parts.emplace_back(part);
@@ -74,8 +73,9 @@ int TfrmSensor::Init(const aDeviceCommsInfo* info, TRegistryHandler* registry) {
     deviceInfo = std::make_unique<aDeviceCommsInfo>(info ? *info : aDeviceCommsInfo{});
 
     language = FormMain ? FormMain->GetLanguage() : nullptr;
-    caption = (language ? language->Translate(QStringLiteral("SENSOR")) : QStringLiteral("SENSOR")) +
-              QStringLiteral(": ") + deviceInfo->identity;
+    caption =
+        (language ? language->Translate(QStringLiteral("SENSOR")) : QStringLiteral("SENSOR")) +
+        QStringLiteral(": ") + deviceInfo->identity;
 
     settings = FormMain ? FormMain->GetSettings() : nullptr;
     int responseTimeout = 1000;

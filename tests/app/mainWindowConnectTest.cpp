@@ -5,13 +5,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QMouseEvent>
 #include <stdexcept>
-
-#include <QPlainTextEdit>
 
 #include "app/debugWin.h"
 #include "app/deviceIdentity.h"
@@ -84,8 +83,8 @@ TEST_F(MainWindowConnect, FoundPageListsEveryResultAndSelectsTheFirst) {
     window->buScan->click();
 
     EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
-    EXPECT_EQ(listLines(), QStringList({"COM3: " + Known + " @baud: 19200",
-                                        "COM10: ID two PV=4 @baud: 9600"}));
+    EXPECT_EQ(listLines(),
+              QStringList({"COM3: " + Known + " @baud: 19200", "COM10: ID two PV=4 @baud: 9600"}));
     EXPECT_EQ(window->cbConnections->currentIndex(), 0);
     EXPECT_TRUE(window->buConnect->isEnabled());
     EXPECT_FALSE(window->cbConnections->isHidden());
@@ -331,7 +330,8 @@ public:
 TEST_F(MainWindowConnect, ReceiveOnlyConnectSendsNothingAndAnExceptionInItsSetUpIsCaught) {
     SimSensor sensor;
     ASSERT_TRUE(sensor.publish(ports.path(), 1));
-    sensor.streamLine(SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"), 10);
+    sensor.streamLine(SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"),
+                      10);
     window->cbReceiveOnly->setChecked(true);
     scanFinds({receiveOnly(0)});
     window->buScan->click();

@@ -44,8 +44,9 @@ TEST_F(MainWindowPagesPicture, FoundAndNotFoundPagesInEnglishFrenchAndPolish) {
         const auto shoot = [&](const char* page) {
             QCoreApplication::processEvents();
             const QImage shot = window->grab().toImage();
-            const QString file = folder + QStringLiteral("/mainWindow%1_%2.png")
-                                              .arg(QLatin1String(page), QLatin1String(codes[language]));
+            const QString file =
+                folder + QStringLiteral("/mainWindow%1_%2.png")
+                             .arg(QLatin1String(page), QLatin1String(codes[language]));
             EXPECT_TRUE(shot.save(file)) << file.toStdString();
             EXPECT_EQ(shot.size(), QSize(830, 500));
         };

@@ -4,9 +4,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
-#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/guiSettings.h"
@@ -18,11 +18,11 @@
 #include "display/formStatus.h"
 #include "fixtures/fakeMainWindow.h"
 #include "fixtures/fakeServices.h"
+#include "fixtures/simSensor.h"
 #include "fixtures/testSupport.h"
 #include "link/interface.h"
-#include "fixtures/simSensor.h"
-#include "platform/serialPort.h"
 #include "liveDataFixture.h"
+#include "platform/serialPort.h"
 
 // The connection object without a sensor line: what Skip builds, the dongle
 // wait rule and how the parts are freed.
@@ -100,10 +100,8 @@ struct DongleCase {
 
 TEST_F(SensorConnection, PowerOnWaitOnlyWithTheDongleOptionAnd7461InTheIdentity) {
     const DongleCase cases[] = {
-        {false, "ID:7461 ORVANTA II PV=3", 500, 0},
-        {true, "ID:1046 ORVANTA II PV=3", 500, 0},
-        {true, "ID:7461 ORVANTA II PV=3", 500, 500},
-        {true, "ORVANTA 7461", -40, 0},
+        {false, "ID:7461 ORVANTA II PV=3", 500, 0},  {true, "ID:1046 ORVANTA II PV=3", 500, 0},
+        {true, "ID:7461 ORVANTA II PV=3", 500, 500}, {true, "ORVANTA 7461", -40, 0},
         {true, "ORVANTA 7461", 900000, 60000},
     };
     for (const DongleCase& c : cases) {
@@ -134,8 +132,7 @@ TEST_F(SensorConnection, StoreAndItsPartsGoOnlyAfterTheRunningPass) {
     auto* config = new TFormConfig;
     auto* format = new TfrmReportingFormat(nullptr, config);
     config->SetReportingFormat(format);
-    auto* store =
-        new TfrmSensorValues(nullptr, io, format, nullptr, mainWindow.GetLanguage());
+    auto* store = new TfrmSensorValues(nullptr, io, format, nullptr, mainWindow.GetLanguage());
     QPointer<TfrmSensorValues> storeAlive(store);
     QPointer<TfrmReportingFormat> formatAlive(format);
     QPointer<TFormConfig> configAlive(config);

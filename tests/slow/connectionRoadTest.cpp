@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -82,7 +83,10 @@ TEST_F(ConnectionRoad, TwoWayScanConnectLiveDataLoggingAndDisconnect) {
     TfrmSensorValues* store = connection->SensorValues();
     ASSERT_TRUE(waitUntil([&] { return store->GetLineNumber() >= 3; }, 8000));
     EXPECT_TRUE(store->IsLoggingOk());
-    processEventsFor(1500);  // refresh ticks and a history sample for the panels
+    // The first line-rate period, then a clock tick that shows it.
+    ASSERT_TRUE(waitUntil([&] { return store->GetDataRate() > 0.0; }, 10000));
+    processEventsFor(1200);
+    EXPECT_NE(status->LabelDataRate->text(), "0.00Hz");
     const QString folder =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -117,8 +121,8 @@ TEST_F(ConnectionRoad, TwoWayScanConnectLiveDataLoggingAndDisconnect) {
 // Receive-only: the scan hears data lines, the parameter file configures the
 // connection, and the panels fill from the stream; nothing is sent to the sensor.
 TEST_F(ConnectionRoad, ReceiveOnlyScanParameterFileAndLiveDataWithoutAByteSent) {
-    sensor.streamLine(
-        SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"), 2);
+    sensor.streamLine(SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"),
+                      2);
     writeSettings({{"QVreceiveOnly", "1"}});
     boxes->user = [](QDialog& dialog) {
         auto& scan = static_cast<TfrmCommsInit&>(dialog);

@@ -217,7 +217,8 @@ TEST_F(SensorOverPty, ReportFormatThatCannotBeAppliedIsAFailedConnect) {
     EXPECT_EQ(init(), ERR_REPORT_FIELD_COUNT);
     EXPECT_FALSE(connection->Status()->isVisible());
     registry->WriteString(QStringLiteral("report"), QLatin1String(TFormConfig::PresetReport));
-    registry->WriteString(QStringLiteral("reportUnitsDef"), QLatin1String(TFormConfig::PresetUnits));
+    registry->WriteString(QStringLiteral("reportUnitsDef"),
+                          QLatin1String(TFormConfig::PresetUnits));
 }
 
 }  // namespace
