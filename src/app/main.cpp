@@ -493,6 +493,7 @@ void TFormMain::TranslateCaptions() {
     setButtonCaption(buTroubleshoot2, text("TROUBLESHOOT"));
     setButtonCaption(buTroubleshoot, text("TROUBLESHOOT"));
     laSensorNotFound->setText(text("SENSOR_NOT_FOUND"));
+    if (messageKey) laMessage->setText(text(messageKey));
 }
 
 bool TFormMain::ConnectToFirst() const { return cbConnectToFirst->isChecked(); }
@@ -831,6 +832,7 @@ void TFormMain::ShowFileChoice(bool shown) {
 }
 
 void TFormMain::ShowMessage(const char* key) {
+    messageKey = key;
     laMessage->setText(language->Translate(QLatin1String(key)));
     laMessage->show();
 }

@@ -188,5 +188,7 @@ private:
     // A failed timed save is shown once until a save succeeds again.
     bool timedSaveFailureShown = false;
     bool settingUp = false;
+    // The translation key laMessage shows, so a language change translates it too.
+    const char* messageKey = nullptr;
     std::unique_ptr<TfrmPreluneConfig> preluneConfig;
 };

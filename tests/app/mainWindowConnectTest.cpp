@@ -127,6 +127,9 @@ TEST_F(MainWindowConnect, ReceiveOnlyWaitsForAParameterFileEvenWithConnectToFirs
     EXPECT_EQ(window->laMessage->text(), translate("SELECT_CONFIG_FILE"));
     EXPECT_EQ(window->Connection(), nullptr);
     EXPECT_TRUE(boxes->shown.empty()) << "no identity question before a file is chosen";
+
+    window->cbLanguageSelect(2);
+    EXPECT_EQ(window->laMessage->text(), "Wybierz plik konfiguracyjny czujnika");
 }
 
 TEST_F(MainWindowConnect, UnrecognisedIdentityAsksAndNoChangesNothing) {

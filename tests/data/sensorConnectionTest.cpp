@@ -164,16 +164,6 @@ QString sample(const char* name) {
     return QStringLiteral(NIMBALO_SOURCE_DIR "/tests/fixtures/zcf/") + QLatin1String(name);
 }
 
-// Ends the program as the real service does, but records the status instead of exiting.
-class CleaningProgramExit final : public ProgramExit {
-public:
-    void endProgram(int status) override {
-        runExitCleanups();
-        statuses.push_back(status);
-    }
-    std::vector<int> statuses;
-};
-
 aDeviceCommsInfo receiveOnlyOnCom1(const char* file, const QString& identity = "UNKNOWN_DEVICE") {
     aDeviceCommsInfo info;
     info.portIndex = 0;

@@ -30,16 +30,6 @@ namespace {
 const QByteArray DataLine =
     SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,");
 
-// Ends the program as the real service does, but records the status instead of exiting.
-class CleaningProgramExit final : public ProgramExit {
-public:
-    void endProgram(int status) override {
-        runExitCleanups();
-        statuses.push_back(status);
-    }
-    std::vector<int> statuses;
-};
-
 class SensorOverPty : public ::testing::Test {
 protected:
     void SetUp() override {
