@@ -5,8 +5,14 @@
 #include "app/debugWin.h"
 #include "config/config.h"
 #include "display/dewpointDisplay.h"
+#include "display/dirDialDisplay.h"
 #include "display/humidDisplay.h"
+#include "display/precipStatusDisplay.h"
+#include "display/solarHours.h"
+#include "display/speedDialDisplay.h"
+#include "display/statusDisplay.h"
 #include "display/tempDisplay.h"
+#include "display/tiltDisplay.h"
 #include "display/vdisplay.h"
 
 namespace {
@@ -205,6 +211,12 @@ CreatedPanel CreatePanel(PanelKind kind, QWidget* owner, TFormConfig* config,
         case PanelKind::Temp: return make<TfrmTempDisplay>(ARGS);
         case PanelKind::Dewpoint: return make<TfrmDewpointDisplay>(ARGS);
         case PanelKind::Humid: return make<TfrmHumidDisplay>(ARGS);
+        case PanelKind::Status: return make<TfrmStatusDisplay>(ARGS);
+        case PanelKind::Tilt: return make<TfrmTiltDisplay>(ARGS);
+        case PanelKind::SolarHours: return make<TfrmSolarHours>(ARGS);
+        case PanelKind::PrecipStatus: return make<TfrmPrecipStatusDisplay>(ARGS);
+        case PanelKind::SpeedDial: return make<TfrmSpeedDialDisplay>(ARGS);
+        case PanelKind::DirDial: return make<TfrmDirDialDisplay>(ARGS);
         default:
             break;
     }

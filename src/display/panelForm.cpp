@@ -13,7 +13,15 @@ namespace {
 // The input-name line's background: the toolkit's inactive caption gradient colour.
 const QColor InputStripColour(215, 228, 242);
 
-QWidget* whitePanel(const char* name, QWidget* parent) {
+TPanelLabel* greyLabel(const char* name, QWidget* parent, const QFont& font) {
+    auto* label = new TPanelLabel(QString::fromLatin1(name), parent);
+    label->setFont(font);
+    label->SetTextColour(PanelFonts::FreshColour());
+    return label;
+}
+}  // namespace
+
+QWidget* TPanelForm::WhitePanel(const char* name, QWidget* parent) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setAutoFillBackground(true);
@@ -23,14 +31,6 @@ QWidget* whitePanel(const char* name, QWidget* parent) {
     return panel;
 }
 
-TPanelLabel* greyLabel(const char* name, QWidget* parent, const QFont& font) {
-    auto* label = new TPanelLabel(QString::fromLatin1(name), parent);
-    label->setFont(font);
-    label->SetTextColour(PanelFonts::FreshColour());
-    return label;
-}
-}  // namespace
-
 TPanelForm::TPanelForm(QWidget* owner, const PanelFormNames& names, QSize designSize)
     : QWidget(owner) {
     setObjectName(QString::fromLatin1(names.form));
@@ -39,7 +39,7 @@ TPanelForm::TPanelForm(QWidget* owner, const PanelFormNames& names, QSize design
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    Panel4 = whitePanel("Panel4", this);
+    Panel4 = WhitePanel("Panel4", this);
     laInputName = new QLabel(QStringLiteral("Input"), Panel4);
     laInputName->setObjectName(QStringLiteral("laInputName"));
     laInputName->setTextFormat(Qt::PlainText);
@@ -52,15 +52,15 @@ TPanelForm::TPanelForm(QWidget* owner, const PanelFormNames& names, QSize design
     laInputName->setPalette(strip);
     laInputName->hide();
 
-    gaugeRect = whitePanel("gaugeRect", this);
+    gaugeRect = WhitePanel("gaugeRect", this);
     gaugeRect1 = new QWidget(gaugeRect);
     gaugeRect1->setObjectName(QStringLiteral("gaugeRect1"));
     gaugeRect1->setGeometry(DesignBar);
 
-    Panel2 = whitePanel("Panel2", this);
-    Panel3 = whitePanel("Panel3", Panel2);
-    Panel5 = whitePanel("Panel5", Panel2);
-    Panel1 = whitePanel("Panel1", Panel2);
+    Panel2 = WhitePanel("Panel2", this);
+    Panel3 = WhitePanel("Panel3", Panel2);
+    Panel5 = WhitePanel("Panel5", Panel2);
+    Panel1 = WhitePanel("Panel1", Panel2);
 
     titleLabel = greyLabel(names.title, Panel3, PanelFonts::Title());
     titleLabel->setWordWrap(true);
@@ -127,6 +127,12 @@ void TPanelForm::ResizeTo(const QWidget& scrollBox, const PanelLayout& layout, i
     const int w = std::max(PanelGeometry::TextPanelWidth(scrollBox.width(), nominalWidth, layout),
                            minimumWidth_);
     setFixedWidth(w);
+    LayOutSections();
+}
+
+void TPanelForm::ResizeAsDial(const QWidget& scrollBox, const PanelLayout& layout, bool dialShown) {
+    setFixedWidth(dialShown ? PanelGeometry::DialPanelWidth(scrollBox.width(), layout)
+                            : PanelGeometry::DialTextPanelWidth(scrollBox.width(), layout));
     LayOutSections();
 }
 

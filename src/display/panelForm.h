@@ -57,6 +57,12 @@ public:
     // The title on one line, plus 6 pixels.
     int TitleWidth() const;
     int WrappedTitleWidth() const;
+    // Width by the dial panels' rule, for the dial shown or the text-only form;
+    // then the sections.
+    void ResizeAsDial(const QWidget& scrollBox, const PanelLayout& layout, bool dialShown);
+
+    // A white panel of the form's kind, for panels that add areas of their own.
+    static QWidget* WhitePanel(const char* name, QWidget* parent);
 
     QWidget* Panel4;
     QLabel* laInputName;

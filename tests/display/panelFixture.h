@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -45,6 +47,37 @@ public:
     QString shownTitle;
     QStringList boxes;
 };
+
+// Text that does not fit its label: a single line wider than the label, or
+// wrapped text taller than it.
+inline QStringList clippedLabels(const QWidget& panel) {
+    QStringList clipped;
+    for (const QLabel* label : panel.findChildren<QLabel*>()) {
+        if (label->isHidden() || label->text().isEmpty()) continue;
+        const QFontMetrics metrics(label->font());
+        const bool fits = label->wordWrap()
+                              ? metrics.boundingRect(QRect(0, 0, label->width(), 1000),
+                                                     Qt::TextWordWrap, label->text())
+                                        .height() <= label->height()
+                              : metrics.horizontalAdvance(label->text()) <= label->width();
+        if (!fits) clipped << panel.objectName() + "/" + label->objectName() + ": " + label->text();
+    }
+    return clipped;
+}
+
+// Button captions wider than their button, measured in bold as the chosen one shows.
+inline QStringList clippedButtons(const QWidget& panel) {
+    QStringList clipped;
+    for (const QPushButton* button : panel.findChildren<QPushButton*>()) {
+        if (button->isHidden()) continue;
+        QFont bold = button->font();
+        bold.setBold(true);
+        if (QFontMetrics(bold).horizontalAdvance(button->text()) + 2 > button->width()) {
+            clipped << panel.objectName() + "/" + button->objectName() + ": " + button->text();
+        }
+    }
+    return clipped;
+}
 
 // A connection's configuration and value store with the shipped default
 // settings and translations, a live-display window to own the panels, and the

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+class QLabel;
+class TCorvelDial;
+
+// The square in which a wind dial sits: the white area paDialRect, the square
+// paDialSquare inside it, the stretched needle dial filling the square and the
+// hub picture over the needle's centre. Both wind panels keep one.
+class TDialArea {
+public:
+    struct Names {
+        const char* dial;
+        const char* hub;
+    };
+
+    // The square inside an area: as wide as the area when that is narrower than
+    // high, else as high and centred; its top stays at the area's top.
+    static QRect SquareIn(QSize area);
+    // The hub: a tenth of the square's side, centred in the square.
+    static QRect HubIn(int squareSide);
+
+    // Builds the area inside parent; face is the picture the dial starts with.
+    TDialArea(QWidget* parent, const Names& names, const QImage& face);
+
+    // Fills rect (parent coordinates) and lays out the square, dial and hub.
+    void SetGeometry(const QRect& rect);
+    void SetVisible(bool visible);
+
+    QWidget* paDialRect;
+    QWidget* paDialSquare;
+    TCorvelDial* dial;
+    QLabel* hub;
+};
