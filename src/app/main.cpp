@@ -15,12 +15,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <clocale>
 
 #include "app/debugWin.h"
+#include "app/deviceIdentity.h"
 #include "app/exceptionBox.h"
 #include "app/guiSettings.h"
 #include "app/lang.h"
@@ -29,6 +31,10 @@
 #include "app/programTitle.h"
 #include "app/reghandler.h"
 #include "app/widgetLook.h"
+#include "config/preluneConfig.h"
+#include "data/sensor.h"
+#include "link/commsInit.h"
+#include "link/resultCodes.h"
 #include "platform/clock.h"
 #include "platform/messageService.h"
 #include "platform/programExit.h"
@@ -97,6 +103,12 @@ QLabel* picture(QWidget* parent, const char* name, const QImage& image) {
     auto* label = named(new QLabel(parent), name);
     label->setPixmap(QPixmap::fromImage(image));
     return label;
+}
+
+// A found-list line: "COM3: <identity> @baud: 19200".
+QString FoundListLine(const aDeviceCommsInfo& result) {
+    return QStringLiteral("COM%1: ").arg(result.portIndex + 1) + result.identity +
+           QStringLiteral(" @baud: ") + result.baudText;
 }
 
 // Makes the folder when it is missing, with the debug lines of the settings folder.
@@ -289,6 +301,8 @@ void TFormMain::BuildFooter() {
     edConfigFileName = named(new QLineEdit(paFooter), "edConfigFileName");
     edConfigFileName->setFixedWidth(400);
     edConfigFileName->setReadOnly(true);
+    edConfigFileName->setCursor(Qt::PointingHandCursor);
+    edConfigFileName->installEventFilter(this);
     lbSelectSensor = whiteLabel(paFooter, "lbSelectSensor", false, false);
     cbConnections = named(new QComboBox(paFooter), "cbConnections");
     cbConnections->setFixedWidth(400);
@@ -320,6 +334,7 @@ void TFormMain::ConnectHandlers() {
     connect(buTroubleshoot, &QPushButton::clicked, this, &TFormMain::buTroubleshootClick);
     connect(buTroubleshoot2, &QPushButton::clicked, this, &TFormMain::buTroubleshootClick);
     connect(buSelectFile, &QPushButton::clicked, this, &TFormMain::buSelectFileClick);
+    connect(cbConnections, &QComboBox::currentIndexChanged, this, &TFormMain::cbConnectionsChange);
     connect(tmrOneMinute, &QTimer::timeout, this, &TFormMain::tmrOneMinuteTimer);
 }
 
@@ -478,6 +493,7 @@ void TFormMain::TranslateCaptions() {
     setButtonCaption(buTroubleshoot2, text("TROUBLESHOOT"));
     setButtonCaption(buTroubleshoot, text("TROUBLESHOOT"));
     laSensorNotFound->setText(text("SENSOR_NOT_FOUND"));
+    if (messageKey) laMessage->setText(text(messageKey));
 }
 
 bool TFormMain::ConnectToFirst() const { return cbConnectToFirst->isChecked(); }
@@ -525,6 +541,15 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     RunGuarded([this] { FormClose(); });
     event->accept();
     emit Closed();
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    // Clicking the file name chooses the file.
+    if (watched == edConfigFileName && event->type() == QEvent::MouseButtonRelease) {
+        buSelectFileClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TFormMain::event(QEvent* event) {
@@ -581,18 +606,239 @@ void TFormMain::buTroubleshootClick() {
     });
 }
 
-void TFormMain::buScanClick() {}
+void TFormMain::buScanClick() {
+    RunGuarded([this] { ScanForSensors(); });
+}
 
-void TFormMain::buRescanClick() {}
+void TFormMain::buRescanClick() {
+    RunGuarded([this] { ScanForSensors(); });
+}
 
-void TFormMain::buConnectClick() {}
+void TFormMain::buConnectClick() {
+    RunGuarded([this] {
+        laMessage->hide();
+        if (connection) {
+            messages().showMessage(QStringLiteral("Information"),
+                                   QStringLiteral("Sensor is already connected"),
+                                   MessageIcon::Information);
+            return;
+        }
+        ConnectToSensor(cbConnections->currentIndex());
+    });
+}
 
-void TFormMain::buSkipClick() {}
+void TFormMain::buSkipClick() {
+    RunGuarded([this] { SkipConnection(); });
+}
 
-void TFormMain::ButtonSkipToQuokKinClick() {}
+void TFormMain::ButtonSkipToQuokKinClick() {
+    RunGuarded([this] { SkipConnection(); });
+}
 
-void TFormMain::buSelectFileClick() {}
+void TFormMain::buSelectFileClick() {
+    RunGuarded([this] {
+        const QString path = messages().getOpenFileName(
+            this, QStringLiteral("Select a PRELUNE CONFIGURATION FILE for the Connected Device"),
+            QString(), QStringLiteral("Prelune Configuration File (*.zcf);;All Files (*.*)"));
+        if (path.isEmpty()) return;
+        edConfigFileName->setText(path);
+        if (!preluneConfig) preluneConfig = std::make_unique<TfrmPreluneConfig>();
+        if (!preluneConfig->LoadConfigFile(path)) {
+            messages().showMessage(QStringLiteral("Error"),
+                                   QStringLiteral("Unable to open selected file"),
+                                   MessageIcon::Critical);
+            return;
+        }
+        QString identity = QStringLiteral("ID:0000 \"") + preluneConfig->GetDeviceName() +
+                           QStringLiteral("\" 0.00 [-] PV=") + preluneConfig->GetProtocolVersion();
+        const QString heating = preluneConfig->GetHeatingCapability();
+        if (!heating.isEmpty()) identity += QStringLiteral(" HEATING=") + heating;
 
-void TFormMain::buDeleteSensorsClick() {}
+        aDeviceCommsInfo* result = SelectedResult();
+        if (!result) return;
+        result->identity = identity;
+        result->configFile = path;
+        cbConnections->setItemText(cbConnections->currentIndex(), FoundListLine(*result));
+        buConnect->setEnabled(true);
+        buConnect->setFocus();
+        ShowMessage("PRESS_CONNECT");
+    });
+}
 
-void TFormMain::OnConnectionClosed() {}
+void TFormMain::buDeleteSensorsClick() {
+    RunGuarded([this] {
+        if (!settingUp) FreeConnection();
+    });
+}
+
+void TFormMain::OnConnectionClosed() {
+    // A connection being set up has no window open yet: a late close of the one
+    // before it must not free it.
+    if (settingUp || !connection || !connection->IsFinished()) return;
+    FreeConnection();
+    ShowFoundPage();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormMain::cbConnectionsChange(int index) {
+    RunGuarded([this, index] {
+        if (index < 0 || edConfigFileName->isHidden()) return;
+        // On a receive-only line each entry keeps its own parameter file.
+        const aDeviceCommsInfo* result = SelectedResult();
+        if (!result) return;
+        edConfigFileName->setText(result->configFile);
+        buConnect->setEnabled(!result->configFile.isEmpty());
+        ShowMessage(result->configFile.isEmpty() ? "SELECT_CONFIG_FILE" : "PRESS_CONNECT");
+    });
+}
+
+void TFormMain::ScanForSensors() {
+    RunDeviceScan();
+    if (scanResults.empty()) {
+        // Nothing to choose from: the footer's choices go with the found page.
+        ShowFileChoice(false);
+        cbConnections->hide();
+        lbSelectSensor->hide();
+        PageControl1->setCurrentWidget(tsNotFound);
+        return;
+    }
+    ShowFoundPage();
+    if (cbReceiveOnly->isChecked()) {
+        ShowFileChoice(true);
+        cbConnections->show();
+        lbSelectSensor->show();
+        ShowMessage("SELECT_CONFIG_FILE");
+        buConnect->setEnabled(false);
+    } else if (cbConnectToFirst->isChecked()) {
+        ShowFileChoice(false);
+        cbConnections->hide();
+        lbSelectSensor->hide();
+        ConnectToSensor(0);
+    } else {
+        ShowFileChoice(false);
+        cbConnections->show();
+        lbSelectSensor->show();
+    }
+}
+
+void TFormMain::RunDeviceScan() {
+    scanResults.clear();
+    if (frmCommsInit) {
+        frmCommsInit->ShowModal();
+        scanResults = frmCommsInit->GetFoundSensors();
+    }
+    debugLine(QStringLiteral("Scan results:"));
+    debugLine(QStringLiteral("Found %1 sensors").arg(scanResults.size()));
+    FillConnectionList();
+}
+
+void TFormMain::FillConnectionList() {
+    const QSignalBlocker blocker(cbConnections);
+    cbConnections->clear();
+    for (const aDeviceCommsInfo& result : scanResults) {
+        const QString line = FoundListLine(result);
+        cbConnections->addItem(line);
+        debugLine(line);
+    }
+    if (cbConnections->count() > 0) {
+        cbConnections->setCurrentIndex(0);
+        buConnect->setEnabled(true);
+    } else {
+        buConnect->setEnabled(false);
+    }
+}
+
+void TFormMain::ConnectToSensor(int index) {
+    try {
+        if (index < 0 || index >= static_cast<int>(scanResults.size())) return;
+        const aDeviceCommsInfo result = scanResults[static_cast<std::size_t>(index)];
+        if (!TDeviceIdentity::ConfirmDeviceIdent(result.identity)) return;
+        bool isNumber = false;
+        const int baud = result.baudText.toInt(&isNumber);
+        if (isNumber) settings->SetFirsttrybaud(baud);
+        settings->SetFirsttryport(result.portIndex + 1);
+        OpenSensorConnection(&result);
+    } catch (const std::exception& error) {
+        debugLine(QStringLiteral("Exception: ") + QString::fromUtf8(error.what()));
+        ConnectFailed();
+    } catch (...) {
+        ConnectFailed();
+    }
+}
+
+void TFormMain::ConnectFailed() {
+    messages().showMessage(QStringLiteral("Connection Error"),
+                           QStringLiteral("Please check device is correctly powered and connected"),
+                           MessageIcon::Critical);
+    FreeConnection();
+    PageControl1->setCurrentWidget(tsWelcome);
+}
+
+void TFormMain::OpenSensorConnection(const aDeviceCommsInfo* result) {
+    FreeConnection();
+    connection = new TfrmSensor(this);
+
+    // Busy while the connection is set up, and usable again however the set-up ends.
+    ProgressBar1->setRange(0, 10);
+    ProgressBar1->setValue(1);
+    ProgressBar1->show();
+    ShowMessage("PLEASE_WAIT");
+    const QList<QPushButton*> held{buConnect, buTroubleshoot2, buRescan2};
+    for (QPushButton* button : held) button->setEnabled(false);
+    struct SetUp {
+        TFormMain& window;
+        const QList<QPushButton*>& held;
+        explicit SetUp(TFormMain& w, const QList<QPushButton*>& h) : window(w), held(h) {
+            window.settingUp = true;
+        }
+        ~SetUp() {
+            window.settingUp = false;
+            window.ProgressBar1->hide();
+            window.laMessage->hide();
+            for (QPushButton* button : held) button->setEnabled(true);
+        }
+    } setUp(*this, held);
+    QCoreApplication::processEvents();
+
+    const int initResult = connection->Init(result, registry.get());
+    if (initResult != ERR_NONE) {
+        debugLine(QStringLiteral("The connection could not be set up: %1").arg(initResult));
+        FreeConnection();
+    }
+}
+
+void TFormMain::SkipConnection() {
+    const aDeviceCommsInfo empty;
+    OpenSensorConnection(&empty);
+}
+
+void TFormMain::FreeConnection() {
+    TfrmSensor* old = connection;
+    connection = nullptr;
+    delete old;
+}
+
+void TFormMain::ShowFoundPage() {
+    PageControl1->setCurrentWidget(tsFound);
+    FillConnectionList();
+}
+
+void TFormMain::ShowFileChoice(bool shown) {
+    lbSelectConfigFile->setVisible(shown);
+    edConfigFileName->setVisible(shown);
+    if (shown) edConfigFileName->clear();
+}
+
+void TFormMain::ShowMessage(const char* key) {
+    messageKey = key;
+    laMessage->setText(language->Translate(QLatin1String(key)));
+    laMessage->show();
+}
+
+aDeviceCommsInfo* TFormMain::SelectedResult() {
+    const int index = cbConnections->currentIndex();
+    if (index < 0 || index >= static_cast<int>(scanResults.size())) return nullptr;
+    return &scanResults[static_cast<std::size_t>(index)];
+}

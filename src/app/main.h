@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
+#include "app/deviceCommsInfo.h"
 #include "app/mainServices.h"
 
 class QCheckBox;
@@ -16,6 +18,8 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 class TfrmGuiSettings;
+class TfrmPreluneConfig;
+class TfrmSensor;
 class TLanguage;
 class TRegistryHandler;
 class FittedPicture;
@@ -64,6 +68,20 @@ public:
     void tmrOneMinuteTimer();
     void TranslateCaptions();
     QString LastSettingsPath() const { return lastSettingsPath; }
+
+    // Scan, connect and connection end.
+    void ScanForSensors();
+    void RunDeviceScan();
+    void FillConnectionList();
+    void ConnectToSensor(int index);
+    void OpenSensorConnection(const aDeviceCommsInfo* result);
+    void SkipConnection();
+    // The current connection, null when none.
+    TfrmSensor* Connection() const { return connection; }
+    // The last scan's results; the found list shows them in order.
+    const std::vector<aDeviceCommsInfo>& ScanResults() const { return scanResults; }
+    // A connection is being set up (its set-up processes window messages).
+    bool SettingUpConnection() const { return settingUp; }
 
     QWidget* paHeader;
     QLabel* Image1;
@@ -128,9 +146,11 @@ public slots:
     void buSelectFileClick();
     void buDeleteSensorsClick();
     void OnConnectionClosed();
+    void cbConnectionsChange(int index);
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -145,10 +165,19 @@ private:
     // Saves to the working copy; a failure is shown.
     void SaveSettings();
     void ShowSaveFailure();
+    void ShowFoundPage();
+    void ShowFileChoice(bool shown);
+    void ShowMessage(const char* key);
+    void FreeConnection();
+    void ConnectFailed();
+    // The entry Connect will use: the one the found list selects.
+    aDeviceCommsInfo* SelectedResult();
 
     QString moduleFileName;
     QStringList arguments;
 
+    std::vector<aDeviceCommsInfo> scanResults;
+    TfrmSensor* connection = nullptr;
     std::unique_ptr<TRegistryHandler> registry;
     bool connectToFirst = false;
     std::unique_ptr<TLanguage> language;
@@ -158,4 +187,8 @@ private:
     std::unique_ptr<TfrmGuiSettings> settings;
     // A failed timed save is shown once until a save succeeds again.
     bool timedSaveFailureShown = false;
+    bool settingUp = false;
+    // The translation key laMessage shows, so a language change translates it too.
+    const char* messageKey = nullptr;
+    std::unique_ptr<TfrmPreluneConfig> preluneConfig;
 };

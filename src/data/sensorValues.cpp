@@ -49,6 +49,7 @@ void TfrmSensorValues::ProcessRx() {
         deferredPasses_ = 0;
     }
     inPass_ = false;
+    emit passEnded();
 }
 
 void TfrmSensorValues::takeQueuedLines() {

@@ -112,6 +112,10 @@ public:
 
     QTimer* TimerDataRate;
 
+signals:
+    // A pass has ended (after any passes deferred while it ran).
+    void passEnded();
+
 protected:
     bool event(QEvent* event) override;
 

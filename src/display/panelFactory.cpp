@@ -9,8 +9,11 @@
 #include "display/dewpointDisplay.h"
 #include "display/dirDialDisplay.h"
 #include "display/humidDisplay.h"
+#include "display/precipIntensityDisplay.h"
 #include "display/precipStatusDisplay.h"
+#include "display/pressureDisplay.h"
 #include "display/rainDisplay.h"
+#include "display/solarDisplay.h"
 #include "display/solarHours.h"
 #include "display/speedDialDisplay.h"
 #include "display/statusDisplay.h"
@@ -214,6 +217,9 @@ CreatedPanel CreatePanel(PanelKind kind, QWidget* owner, TFormConfig* config,
         case PanelKind::Temp: return make<TfrmTempDisplay>(ARGS);
         case PanelKind::Dewpoint: return make<TfrmDewpointDisplay>(ARGS);
         case PanelKind::Humid: return make<TfrmHumidDisplay>(ARGS);
+        case PanelKind::Solar: return make<TfrmSolarDisplay>(ARGS);
+        case PanelKind::PrecipIntensity: return make<TfrmPrecipIntensityDisplay>(ARGS);
+        case PanelKind::Pressure: return make<TfrmPressureDisplay>(ARGS);
         case PanelKind::Status: return make<TfrmStatusDisplay>(ARGS);
         case PanelKind::Tilt: return make<TfrmTiltDisplay>(ARGS);
         case PanelKind::SolarHours: return make<TfrmSolarHours>(ARGS);

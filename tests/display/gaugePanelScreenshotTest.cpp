@@ -1,8 +1,3 @@
-#include <QCoreApplication>
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
-#include <memory>
 #include <vector>
 
 #include "display/dewpointDisplay.h"
@@ -11,7 +6,7 @@
 #include "display/panelFactory.h"
 #include "display/tempDisplay.h"
 #include "panelFixture.h"
-#include "panelPicture.h"
+#include "panelPictures.h"
 
 namespace {
 
@@ -73,13 +68,12 @@ TEST_F(GaugePanelPicture, LiveDisplayInEnglishAndPolish) {
         for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{2, "pl"}}) {
             SCOPED_TRACE(std::string(shot.name) + " " + code);
             mainWindow.language->SetLanguage(index);
-            auto window = openLiveDisplay(gaugePanels, &config, store.get(), 1200);
-            for (const QByteArray& line : shot.lines) {
-                feed(line);
-                for (int i = 0; i < 20; ++i) window->tmrRefreshTimer();
-            }
-            savePicture(*window, QStringLiteral("gaugePanels%1_%2")
-                                     .arg(QLatin1String(shot.name), QLatin1String(code)));
+            const auto window = RunLiveDisplay(config, *store, gaugePanels, 1200, shot.lines,
+                                               [this](const QByteArray& line) { feed(line); });
+            SavePicture(*window,
+                        QStringLiteral("gaugePanels%1_%2")
+                            .arg(QLatin1String(shot.name), QLatin1String(code)),
+                        window->findChildren<TGaugePanel*>());
             window->close();
             boxes->shown.clear();
         }

@@ -10,7 +10,7 @@
 #include "display/panelFactory.h"
 #include "display/rainDisplay.h"
 #include "inputPanelFixture.h"
-#include "panelPicture.h"
+#include "panelPictures.h"
 
 namespace {
 
@@ -37,13 +37,13 @@ TEST_F(InputPanelPicture, LiveDisplayInThreeLanguages) {
     for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "pl"}}) {
         SCOPED_TRACE(code);
         mainWindow.language->SetLanguage(index);
-        auto window = openLiveDisplay(inputPanels, &config, store.get(), 900);
-        for (const QByteArray& payload : {line("12.5", "3.5", "0.5", "1234.567", "3", "12"),
-                                          line("12.75", "4.25", "2.75", "1180.2", "4", "-3")}) {
-            accept(payload);
-            for (int i = 0; i < 20; ++i) window->tmrRefreshTimer();
-        }
-        savePicture(*window, QStringLiteral("inputPanels_%1").arg(QLatin1String(code)));
+        const auto window = RunLiveDisplay(
+            config, *store, inputPanels, 900,
+            {line("12.5", "3.5", "0.5", "1234.567", "3", "12"),
+             line("12.75", "4.25", "2.75", "1180.2", "4", "-3")},
+            [this](const QByteArray& payload) { accept(payload); });
+        SavePicture(*window, QStringLiteral("inputPanels_%1").arg(QLatin1String(code)),
+                    window->findChildren<TGaugePanel*>());
         EXPECT_EQ(window->findChildren<TGaugePanel*>().size(), 6);
         window->close();
         boxes->shown.clear();

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "app/startupTestSupport.h"
+#include "data/sensor.h"
+#include "data/sensorValues.h"
+#include "display/formStatus.h"
+#include "fixtures/sensorProfiles.h"
+#include "fixtures/simSensor.h"
+#include "fixtures/testSupport.h"
+#include "link/commsInit.h"
+#include "link/resultCodes.h"
+
+// The whole road through the program's own windows, against the simulated
+// sensor at the program's default timings: scan, connect, configuration, live
+// display, logging, disconnect.
+namespace {
+
+const QByteArray Payload = "Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,";
+
+class ConnectionRoad : public StartupTest {
+protected:
+    void SetUp() override {
+        // The scan window really runs; it closes itself once it has found the sensor.
+        boxes->user = [](QDialog& dialog) {
+            waitUntil([&dialog] { return !dialog.isVisible(); }, 60000);
+        };
+        ASSERT_TRUE(sensor.publish(ports.path(), 1));
+    }
+
+    // The shipped settings with the given replacements.
+    void writeSettings(const QList<std::pair<QByteArray, QByteArray>>& values) {
+        QFile shipped(programFile(QStringLiteral("NimbaloDefaultSettings.zsf")));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QByteArray text = shipped.readAll();
+        for (const auto& [key, value] : values) {
+            const QByteArray open = "<" + key + ">";
+            const qsizetype from = text.indexOf(open);
+            ASSERT_GE(from, 0) << key.constData();
+            const qsizetype to = text.indexOf("<", from + open.size());
+            text.replace(from + open.size(), to - from - open.size(), value);
+        }
+        writeWorkingCopy(text);
+    }
+
+    PortsFolder ports;
+    SimSensor sensor;
+};
+
+TEST_F(ConnectionRoad, TwoWayScanConnectLiveDataLoggingAndDisconnect) {
+    const SensorProfile profile = SensorProfiles::presetWind();
+    sensor.setIdentity(profile.identity);
+    sensor.setAnswers(profile.answers);
+    sensor.streamLine(SimSensor::frame(Payload), 2);
+    writeSettings({{"QVconnectToFirstSensor", "1"}, {"QVloggingEnabled", "1"}});
+
+    TFormMain* window = start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    window->buScan->click();
+
+    TfrmSensor* connection = window->Connection();
+    ASSERT_NE(connection, nullptr) << "connected to the first sensor found";
+    EXPECT_EQ(connection->DeviceInfo()->portIndex, 0);
+    EXPECT_FALSE(sensor.inSetupMode());
+    EXPECT_TRUE(sensor.heardCommands().contains("REPORT"));
+    TFormStatus* status = connection->Status();
+    ASSERT_TRUE(status->isVisible());
+    EXPECT_EQ(status->Mode(), MODE_CONNECTED);
+    EXPECT_TRUE(window->ProgressBar1->isHidden());
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+
+    TfrmSensorValues* store = connection->SensorValues();
+    ASSERT_TRUE(waitUntil([&] { return store->GetLineNumber() >= 3; }, 8000));
+    EXPECT_TRUE(store->IsLoggingOk());
+    // The first line-rate period, then a clock tick that shows it.
+    ASSERT_TRUE(waitUntil([&] { return store->GetDataRate() > 0.0; }, 10000));
+    processEventsFor(1200);
+    EXPECT_NE(status->LabelDataRate->text(), "0.00Hz");
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(status->grab().save(folder + QStringLiteral("/liveDisplayTwoWay.png")));
+
+    // Logging was on in the settings: the log file holds the accepted lines.
+    // The shipped settings rotate the files: the file number goes before ".log".
+    const QStringList logs =
+        QDir(dataHome()).entryList({QStringLiteral("Nimbalo*.log")}, QDir::Files);
+    ASSERT_EQ(logs.size(), 1) << logs.join(' ').toStdString();
+    QFile log(dataHome() + QLatin1Char('/') + logs.front());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    EXPECT_TRUE(log.readAll().contains(Payload));
+
+    QPointer<TfrmSensor> alive(connection);
+    int freed = 0;
+    QObject::connect(connection, &QObject::destroyed, [&freed] { ++freed; });
+    status->BitBtnDisconnect->click();
+    ASSERT_TRUE(waitUntil([&] { return alive.isNull(); }, 2000));
+    processEventsFor(100);
+    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(window->Connection(), nullptr);
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->cbConnections->count(), 1);
+
+    for (const auto& box : boxes->shown) {
+        EXPECT_EQ(box.text, "Logging has been automatically enabled.") << box.caption.toStdString();
+    }
+}
+
+// Receive-only: the scan hears data lines, the parameter file configures the
+// connection, and the panels fill from the stream; nothing is sent to the sensor.
+TEST_F(ConnectionRoad, ReceiveOnlyScanParameterFileAndLiveDataWithoutAByteSent) {
+    sensor.streamLine(SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"),
+                      2);
+    writeSettings({{"QVreceiveOnly", "1"}});
+    boxes->user = [](QDialog& dialog) {
+        auto& scan = static_cast<TfrmCommsInit&>(dialog);
+        waitUntil([&scan] { return !scan.IsBusy() && !scan.GetFoundSensors().empty(); }, 60000);
+        scan.buClose->click();  // "Next"
+    };
+
+    TFormMain* window = start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    window->buScan->click();
+    ASSERT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+    ASSERT_EQ(window->cbConnections->count(), 1);
+    EXPECT_TRUE(window->cbConnections->itemText(0).startsWith("COM1: UNKNOWN_DEVICE @baud: "));
+    EXPECT_FALSE(window->buConnect->isEnabled());
+
+    boxes->fileNames.push_back(QStringLiteral(NIMBALO_SOURCE_DIR "/tests/fixtures/zcf/full.zcf"));
+    window->buSelectFileClick();
+    window->buConnect->click();
+    TfrmSensor* connection = window->Connection();
+    ASSERT_NE(connection, nullptr);
+    TFormStatus* status = connection->Status();
+    ASSERT_TRUE(status->isVisible());
+    EXPECT_EQ(status->Mode(), MODE_RECEIVING);
+    TfrmSensorValues* store = connection->SensorValues();
+    ASSERT_TRUE(waitUntil([&] { return store->GetLineNumber() >= 3; }, 8000));
+    double temperature = 0.0;
+    FieldUnit unit;
+    EXPECT_EQ(store->GetTemp(temperature, unit), ERR_NONE);
+    EXPECT_DOUBLE_EQ(temperature, 21.3);
+    EXPECT_GE(status->DisplayCount(), 1);
+    processEventsFor(1500);
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    EXPECT_TRUE(status->grab().save(folder + QStringLiteral("/liveDisplayReceiveOnly.png")));
+
+    EXPECT_TRUE(sensor.receivedBytes().isEmpty()) << "nothing is sent on a receive-only line";
+    status->BitBtnDisconnect->click();
+    ASSERT_TRUE(waitUntil([&] { return window->Connection() == nullptr; }, 2000));
+}
+
+}  // namespace
