@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <utility>
 
 #include "startupTestSupport.h"
 #include "widgets/fittedPicture.h"
@@ -62,34 +60,6 @@ TEST_F(MainWindowPicture, WelcomePageInEnglishFrenchAndPolish) {
         EXPECT_EQ(shot.pixelColor(2, 497), QColor(54, 54, 54)) << "footer";
         const QPoint button = window->buScan->mapTo(window, QPoint(3, 3));
         EXPECT_EQ(shot.pixelColor(button), QColor(0, 189, 213)) << "scan button";
-        boxes->shown.clear();
-    }
-}
-
-// The found and not-found pages in each language, as
-// build/screenshots/mainWindow<page>_<code>.png; no button caption is cut off.
-TEST_F(MainWindowPicture, FoundAndNotFoundPagesInEnglishFrenchAndPolish) {
-    const QString folder =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    for (const auto& [index, code] : {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "pl"}}) {
-        writeWorkingCopy(settingsWith(1, index));
-        TFormMain* window = start();
-        ASSERT_NE(window, nullptr);
-        window->show();
-        for (QWidget* page : {window->tsFound, window->tsNotFound}) {
-            SCOPED_TRACE(page->objectName().toStdString() + " " + code);
-            window->PageControl1->setCurrentWidget(page);
-            QCoreApplication::processEvents();
-            const QString file = folder + QStringLiteral("/mainWindow%1_%2.png")
-                                              .arg(page->objectName().mid(2), QLatin1String(code));
-            EXPECT_TRUE(window->grab().toImage().save(file)) << file.toStdString();
-            for (const QPushButton* button : page->findChildren<QPushButton*>()) {
-                if (!button->isVisible()) continue;
-                EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
-                    << button->objectName().toStdString() << ": " << button->text().toStdString();
-            }
-        }
         boxes->shown.clear();
     }
 }

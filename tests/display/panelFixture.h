@@ -1,13 +1,12 @@
 #pragma once
 
-#include <algorithm>
-
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -67,7 +66,8 @@ inline QStringList clippedLabels(const QWidget& panel) {
     return clipped;
 }
 
-// Button captions (any of their lines) wider than their button, measured in bold as the chosen one shows.
+// Button captions (any of their lines) wider than their button, measured in bold as the chosen one
+// shows.
 inline QStringList clippedButtons(const QWidget& panel) {
     QStringList clipped;
     for (const QPushButton* button : panel.findChildren<QPushButton*>()) {
