@@ -70,8 +70,6 @@ protected:
                 feed(line);
                 for (int i = 0; i < 20; ++i) window.tmrRefreshTimer();
             }
-            window.TimerOneSecTimer();
-            window.TimerClockTimer();
             save(window, name, language.code);
             boxes->shown.clear();
         }
