@@ -90,6 +90,11 @@ int LogFileWriter::findRotatedTarget(const QString& path, Target& target) const 
         return ERR_NONE;
     }
     const QString newest = numberedPath(path, firstFree - 1);
+    // Created by a run that ended before it wrote anything: it starts afresh.
+    if (QFileInfo(newest).size() == 0) {
+        target = {newest, 0, true};
+        return ERR_NONE;
+    }
     int last = 0;
     const bool counted = lastRecordCounter(newest, last);
     if (!counted) debugLine(QStringLiteral("Could not convert line number!"));
@@ -107,7 +112,9 @@ QByteArray LogFileWriter::record(const QByteArray& line, const Target& target) c
     if (options_.rotate) out += QByteArray::number(target.counter).rightJustified(6, '0') + ',';
     if (options_.addTimestamp) {
         // English names whatever the user's locale.
-        out += QLocale::c().toString(clockNow(), QStringLiteral("ddd dd MMMM yyyy HH:mm:ss")).toLatin1();
+        out += QLocale::c()
+                   .toString(clockNow(), QStringLiteral("ddd dd MMMM yyyy HH:mm:ss"))
+                   .toLatin1();
         out += ", ";
     }
     QByteArray cleaned = line;
@@ -127,7 +134,7 @@ int LogFileWriter::write(const QByteArray& line) {
         const int found = findRotatedTarget(path, target);
         if (found != ERR_NONE) return found;
     } else {
-        target = {path, 0, !logFileExists(path)};
+        target = {path, 0, !logFileExists(path) || QFileInfo(path).size() == 0};
     }
 
     QFile file(target.fileName);
@@ -152,8 +159,8 @@ int LogFileWriter::write(const QByteArray& line) {
     }
     out += record(line, target);
     if (file.write(out) != out.size() || !file.flush()) {
-        debugLine(QStringLiteral("Cannot write log file ") + target.fileName + QStringLiteral(": ") +
-                  file.errorString());
+        debugLine(QStringLiteral("Cannot write log file ") + target.fileName +
+                  QStringLiteral(": ") + file.errorString());
         return ERR_LOG_WRITE_FAILED;
     }
     return ERR_NONE;

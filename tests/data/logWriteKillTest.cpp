@@ -30,12 +30,13 @@ LogOptions optionsFor(const QString& path) {
 
 // Checks every file of the log: the header, then records counted from 0 up, each
 // whole; a record cut short may stand before the next one, which takes the number
-// after it. The last counter, or -1 when the newest file ends with a cut record
-// that carries no number.
+// after it; only the newest file may be empty. The last counter, or -1 when the
+// newest file is empty or ends with a cut record that carries no number.
 struct LogCheck {
     int files = 0;
     int records = 0;
     int lastCounter = -1;
+    bool newestEmpty = false;
     QString fault;
 };
 
@@ -45,9 +46,15 @@ LogCheck checkLog(const QString& path) {
     LogCheck check;
     for (int n = 0; LogFileWriter::logFileExists(LogFileWriter::numberedPath(path, n)); ++n) {
         QFile file(LogFileWriter::numberedPath(path, n));
-        if (!file.open(QIODevice::ReadOnly)) return {0, 0, -1, file.errorString()};
+        if (!file.open(QIODevice::ReadOnly)) return {0, 0, -1, false, file.errorString()};
         const QString text = QString::fromLatin1(file.readAll());
         ++check.files;
+        // Killed between creating the file and writing to it.
+        check.newestEmpty = text.isEmpty();
+        if (check.newestEmpty) {
+            check.lastCounter = -1;
+            continue;
+        }
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         const QString where = file.fileName() + QStringLiteral(": ");
         if (lines.first() != QLatin1String("Header")) {
@@ -108,7 +115,8 @@ TEST(LogWriteKilled, NextStartContinuesTheCounterWithWholeRecords) {
         const LogCheck after = checkLog(path);
         ASSERT_TRUE(after.fault.isEmpty()) << "kill " << kill << ": " << after.fault.toStdString();
         EXPECT_EQ(after.records, before.records + 1);
-        const bool newFile = before.lastCounter < 0 || before.lastCounter + 1 >= 50;
+        const bool newFile =
+            !before.newestEmpty && (before.lastCounter < 0 || before.lastCounter + 1 >= 50);
         EXPECT_EQ(after.files, before.files + (newFile ? 1 : 0)) << "kill " << kill;
         EXPECT_EQ(after.lastCounter, newFile ? 0 : before.lastCounter + 1) << "kill " << kill;
     }
