@@ -112,9 +112,7 @@ QByteArray LogFileWriter::record(const QByteArray& line, const Target& target) c
     if (options_.rotate) out += QByteArray::number(target.counter).rightJustified(6, '0') + ',';
     if (options_.addTimestamp) {
         // English names whatever the user's locale.
-        out += QLocale::c()
-                   .toString(clockNow(), QStringLiteral("ddd dd MMMM yyyy HH:mm:ss"))
-                   .toLatin1();
+        out += QLocale::c().toString(clockNow(), QStringLiteral("ddd dd MMMM yyyy HH:mm:ss")).toLatin1();
         out += ", ";
     }
     QByteArray cleaned = line;
@@ -159,8 +157,8 @@ int LogFileWriter::write(const QByteArray& line) {
     }
     out += record(line, target);
     if (file.write(out) != out.size() || !file.flush()) {
-        debugLine(QStringLiteral("Cannot write log file ") + target.fileName +
-                  QStringLiteral(": ") + file.errorString());
+        debugLine(QStringLiteral("Cannot write log file ") + target.fileName + QStringLiteral(": ") +
+                  file.errorString());
         return ERR_LOG_WRITE_FAILED;
     }
     return ERR_NONE;

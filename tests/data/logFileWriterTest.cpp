@@ -12,12 +12,8 @@
 
 namespace {
 
-const QByteArray Line1 =
-    "\x02Q,1\x03"
-    "11";
-const QByteArray Line2 =
-    "\n\x02Q,2\x03"
-    "12";
+const QByteArray Line1 = "\x02Q,1\x03" "11";
+const QByteArray Line2 = "\n\x02Q,2\x03" "12";
 
 QByteArray readAll(const QString& name) {
     QFile file(name);
@@ -34,8 +30,9 @@ void writeFile(const QString& name, const QByteArray& content) {
 class LogWriter : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousClock =
-            setClockSource([] { return QDateTime(QDate(2025, 3, 3), QTime(14, 5, 9)); });
+        previousClock = setClockSource([] {
+            return QDateTime(QDate(2025, 3, 3), QTime(14, 5, 9));
+        });
         options.path = dir.path() + "/run.log";
         options.header = "Header";
         options.enabled = true;
@@ -61,13 +58,8 @@ protected:
 TEST_F(LogWriter, RotationFillsFilesByteExactly) {
     for (int i = 0; i < 4; ++i) ASSERT_EQ(write(i % 2 ? Line2 : Line1), ERR_NONE);
     EXPECT_EQ(readAll(dir.path() + "/run00000.log"),
-              "Header\r\n000000,\x02Q,1\x03"
-              "11\r\n000001,\x02Q,2\x03"
-              "12\r\n000002,\x02Q,1\x03"
-              "11\r\n");
-    EXPECT_EQ(readAll(dir.path() + "/run00001.log"),
-              "Header\r\n000000,\x02Q,2\x03"
-              "12\r\n");
+              "Header\r\n000000,\x02Q,1\x03" "11\r\n000001,\x02Q,2\x03" "12\r\n000002,\x02Q,1\x03" "11\r\n");
+    EXPECT_EQ(readAll(dir.path() + "/run00001.log"), "Header\r\n000000,\x02Q,2\x03" "12\r\n");
     EXPECT_FALSE(QFile::exists(dir.path() + "/run00002.log"));
 }
 
@@ -81,8 +73,7 @@ TEST_F(LogWriter, TimestampIsEnglishWhateverTheLocale) {
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_TIME, saved.c_str());
     EXPECT_EQ(readAll(numbered(0)),
-              "Header\r\n000000,Mon 03 March 2025 14:05:09, \x02Q,1\x03"
-              "11\r\n");
+              "Header\r\n000000,Mon 03 March 2025 14:05:09, \x02Q,1\x03" "11\r\n");
 }
 
 TEST_F(LogWriter, NumberingContinuesFromFilesOnDisk) {
@@ -130,8 +121,7 @@ TEST_F(LogWriter, EmptyFileGetsTheHeaderWithRotationOff) {
 TEST_F(LogWriter, LongFileFindsItsLastCounterFromTheTail) {
     QByteArray content = "Header\r\n";
     for (int i = 0; i < 2000; ++i) {
-        content +=
-            QByteArray::number(i).rightJustified(6, '0') + ',' + QByteArray(300, 'x') + "\r\n";
+        content += QByteArray::number(i).rightJustified(6, '0') + ',' + QByteArray(300, 'x') + "\r\n";
     }
     writeFile(numbered(0), content);
     options.entriesPerFile = 5000;
