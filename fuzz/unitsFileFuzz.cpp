@@ -27,7 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int count = static_cast<int>(m.units.size());
         for (int from = -1; from <= count && from < 8; ++from) {
             if (from >= 0 && from < count) {
-                units.GetUnitSymbol(m.name, from, symbol);
+                // A second measurement of the same name is never looked up: the
+                // position may lie beyond the first one's units.
+                try {
+                    units.GetUnitSymbol(m.name, from, symbol);
+                } catch (const std::out_of_range&) {
+                }
                 units.FindUnitIndex(m.name, symbol);
             }
             for (int to = -1; to <= count && to < 8; ++to) {
