@@ -6,7 +6,7 @@
 
 #include "app/guiSettings.h"
 #include "fixtures/killedChild.h"
-#include "settingsTestSupport.h"
+#include "app/settingsTestSupport.h"
 
 namespace {
 
