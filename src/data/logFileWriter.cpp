@@ -90,6 +90,11 @@ int LogFileWriter::findRotatedTarget(const QString& path, Target& target) const 
         return ERR_NONE;
     }
     const QString newest = numberedPath(path, firstFree - 1);
+    // Created by a run that ended before it wrote anything: it starts afresh.
+    if (QFileInfo(newest).size() == 0) {
+        target = {newest, 0, true};
+        return ERR_NONE;
+    }
     int last = 0;
     const bool counted = lastRecordCounter(newest, last);
     if (!counted) debugLine(QStringLiteral("Could not convert line number!"));
@@ -127,7 +132,7 @@ int LogFileWriter::write(const QByteArray& line) {
         const int found = findRotatedTarget(path, target);
         if (found != ERR_NONE) return found;
     } else {
-        target = {path, 0, !logFileExists(path)};
+        target = {path, 0, !logFileExists(path) || QFileInfo(path).size() == 0};
     }
 
     QFile file(target.fileName);

@@ -102,6 +102,22 @@ TEST_F(LogWriter, HeaderOnlyFileCountsAsFull) {
     EXPECT_EQ(readAll(numbered(1)), "Header\r\n000000,x\r\n");
 }
 
+// A run killed between creating a file and writing to it leaves it empty.
+TEST_F(LogWriter, EmptyNewestFileIsFilledFromTheStart) {
+    writeFile(numbered(0), "Header\r\n000000,a\r\n000001,b\r\n000002,c\r\n");
+    writeFile(numbered(1), "");
+    ASSERT_EQ(write("x"), ERR_NONE);
+    EXPECT_EQ(readAll(numbered(1)), "Header\r\n000000,x\r\n");
+    EXPECT_FALSE(QFile::exists(numbered(2)));
+}
+
+TEST_F(LogWriter, EmptyFileGetsTheHeaderWithRotationOff) {
+    options.rotate = false;
+    writeFile(options.path, "");
+    ASSERT_EQ(write("x"), ERR_NONE);
+    EXPECT_EQ(readAll(options.path), "Header\r\nx\r\n");
+}
+
 TEST_F(LogWriter, LongFileFindsItsLastCounterFromTheTail) {
     QByteArray content = "Header\r\n";
     for (int i = 0; i < 2000; ++i) {
