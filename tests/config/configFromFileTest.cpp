@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <tuple>
 
 #include "config/config.h"
 #include "config/preluneConfig.h"
@@ -260,76 +261,58 @@ QString written(const QTemporaryDir& dir, const char* content) {
     return file.fileName();
 }
 
+// One read of the reader, as text: "<result> <value>" for an operation with an
+// out argument, so that a changed result shows too.
+using ReaderRead = std::function<QString(TfrmPreluneConfig&)>;
+
+QString resultAndValue(bool ok, const QString& value) {
+    return (ok ? QStringLiteral("true ") : QStringLiteral("false ")) + value;
+}
+ReaderRead outText(bool (TfrmPreluneConfig::*read)(QString&)) {
+    return [read](TfrmPreluneConfig& r) {
+        QString value;
+        const bool ok = (r.*read)(value);
+        return resultAndValue(ok, value);
+    };
+}
+ReaderRead outText(bool (TfrmPreluneConfig::*read)(const QString&, QString&), QString key) {
+    return [read, key](TfrmPreluneConfig& r) {
+        QString value;
+        const bool ok = (r.*read)(key, value);
+        return resultAndValue(ok, value);
+    };
+}
+
 TEST_F(PreluneReader, ReadingTwiceGivesTheSameAnswers) {
     QTemporaryDir dir;
     ASSERT_TRUE(reader.LoadConfigFile(written(dir, SparseFile)));
 
-    // Each read as "<result> <value>", so that a changed result shows too.
-    const auto text = [](bool ok, const QString& value) {
-        return (ok ? QStringLiteral("true ") : QStringLiteral("false ")) + value;
-    };
-    struct Read {
-        const char* name;
-        std::function<QString(TfrmPreluneConfig&)> read;
-        QString expected;
-    };
-    const Read reads[] = {
-        {"device name", [](TfrmPreluneConfig& r) { return r.GetDeviceName(); }, "NAME"},
-        {"protocol version", [](TfrmPreluneConfig& r) { return r.GetProtocolVersion(); }, "2"},
-        {"heating capability", [](TfrmPreluneConfig& r) { return r.GetHeatingCapability(); }, ""},
-        {"report",
-         [&](TfrmPreluneConfig& r) {
-             QString v;
-             return text(r.GetReportString(v), v);
-         },
-         "true "},
-        {"sensor type",
-         [&](TfrmPreluneConfig& r) {
-             QString v;
-             return text(r.GetSensorTypeCommand("AN1", v), v);
-         },
-         "false "},
-        {"analog input",
-         [&](TfrmPreluneConfig& r) {
-             QString v;
-             return text(r.GetAnalogInputCommand("AN1", v), v);
-         },
+    using R = TfrmPreluneConfig;
+    const std::tuple<const char*, ReaderRead, QString> reads[] = {
+        {"device name", [](R& r) { return r.GetDeviceName(); }, "NAME"},
+        {"protocol version", [](R& r) { return r.GetProtocolVersion(); }, "2"},
+        {"heating capability", [](R& r) { return r.GetHeatingCapability(); }, ""},
+        {"report", outText(&R::GetReportString), "true "},
+        {"sensor type", outText(&R::GetSensorTypeCommand, "AN1"), "false "},
+        {"analog input", outText(&R::GetAnalogInputCommand, "AN1"),
          "true ANIP AN1 = 0-5V, HIGH = 0, LOW = "},
         {"units index",
-         [&](TfrmPreluneConfig& r) {
-             int v = 7;
-             return text(r.GetUnitsIndex("TEMP", v), QString::number(v));
+         [](R& r) {
+             int position = 7;
+             const bool ok = r.GetUnitsIndex("TEMP", position);
+             return resultAndValue(ok, QString::number(position));
          },
          "false 7"},
-        {"units measure",
-         [&](TfrmPreluneConfig& r) {
-             QString v;
-             return text(r.GetUnitsMeasure("TEMP", v), v);
-         },
-         "true "},
-        {"input name",
-         [&](TfrmPreluneConfig& r) {
-             QString v;
-             return text(r.GetSubstCommand("AN1", v), v);
-         },
-         "true SUBST AN1 = "},
-        {"message mode",
-         [&](TfrmPreluneConfig& r) {
-             QString v;
-             return text(r.GetMsgMode(v), v);
-         },
-         "false "},
-        {"heating",
-         [&](TfrmPreluneConfig& r) {
-             QString v;
-             return text(r.GetHeating(v), v);
-         },
-         "false "},
+        {"units measure", outText(&R::GetUnitsMeasure, "TEMP"), "true "},
+        {"input name", outText(&R::GetSubstCommand, "AN1"), "true SUBST AN1 = "},
+        {"message mode", outText(&R::GetMsgMode), "false "},
+        {"heating", outText(&R::GetHeating), "false "},
     };
     // Every read once, then all again: no read may change what a later one gives.
     for (int pass = 1; pass <= 2; ++pass) {
-        for (const Read& r : reads)
-            EXPECT_EQ(r.read(reader), r.expected) << r.name << ", pass " << pass;
+        for (const auto& [name, read, expected] : reads) {
+            EXPECT_EQ(read(reader), expected) << name << ", pass " << pass;
+        }
     }
 }
 
