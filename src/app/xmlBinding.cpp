@@ -193,7 +193,22 @@ std::optional<QString> childText(QDomElement& parent, const QString& name) {
 }
 
 std::optional<std::int32_t> childWhole(QDomElement& parent, const QString& name) {
-    const auto value = childText(parent, name);
+    child(parent, name);
+    return readChildWhole(parent, name);
+}
+
+std::optional<QString> findAttribute(const QDomElement& element, const QString& name) {
+    if (!element.hasAttribute(name)) return std::nullopt;
+    return element.attribute(name);
+}
+
+std::optional<QString> readChildText(const QDomElement& parent, const QString& name) {
+    // A null element has no content, so a missing child reads as empty text.
+    return text(parent.firstChildElement(name));
+}
+
+std::optional<std::int32_t> readChildWhole(const QDomElement& parent, const QString& name) {
+    const auto value = readChildText(parent, name);
     if (!value) return std::nullopt;
     return parseWhole(*value);
 }

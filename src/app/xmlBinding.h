@@ -10,7 +10,9 @@
 
 // The rules every typed XML binding of the program shares: names match exactly;
 // the first child of a name is the one read and written; reading or writing a
-// child element or attribute that is missing first adds it, empty.
+// child element or attribute that is missing first adds it, empty, so that a
+// saved document holds every key the program uses. A document that is only read
+// uses the find/read functions instead, which never change it.
 namespace XmlBinding {
 
 // Reads and parses a whole file. Throws std::runtime_error naming the file when
@@ -40,6 +42,12 @@ std::optional<std::int32_t> parseWhole(const QString& text);
 // The child's text, or its whole number; the child is added when missing.
 std::optional<QString> childText(QDomElement& parent, const QString& name);
 std::optional<std::int32_t> childWhole(QDomElement& parent, const QString& name);
+
+// The same reads leaving the document as it is: nothing for a missing attribute;
+// a missing child reads as an empty one would.
+std::optional<QString> findAttribute(const QDomElement& element, const QString& name);
+std::optional<QString> readChildText(const QDomElement& parent, const QString& name);
+std::optional<std::int32_t> readChildWhole(const QDomElement& parent, const QString& name);
 bool setChildText(QDomElement& parent, const QString& name, const QString& value);
 bool setChildWhole(QDomElement& parent, const QString& name, std::int32_t value);
 

@@ -13,8 +13,9 @@
 // each with repeating "option", "repoption" and "reportmode" children. Every class
 // is a light handle on an element of a document that the root keeps alive. Text
 // and whole-number getters give nothing when the read fails; setters give false
-// when the element holds something other than text. Reading or writing a missing
-// child or attribute first adds it, empty.
+// when the element holds something other than text. The program only reads these
+// files, so getters leave the document as it is (the next read gives the same
+// answer); a missing child reads as empty. A setter adds what is missing.
 
 // An element with an integer "id" attribute and a text: option, repoption, reportmode.
 class TXMLidTextType {
@@ -23,8 +24,10 @@ public:
     explicit TXMLidTextType(QDomElement element) : node(std::move(element)) {}
     bool IsNull() const { return node.isNull(); }
 
-    std::optional<std::int32_t> Get_id() {
-        return XmlBinding::parseWhole(XmlBinding::attribute(node, QStringLiteral("id")));
+    std::optional<std::int32_t> Get_id() const {
+        const auto id = XmlBinding::findAttribute(node, QStringLiteral("id"));
+        if (!id) return std::nullopt;
+        return XmlBinding::parseWhole(*id);
     }
     void Set_id(std::int32_t v) {
         XmlBinding::setAttribute(node, QStringLiteral("id"), QString::number(v));
@@ -77,14 +80,16 @@ public:
     explicit TXMLparamType(QDomElement element) : node(std::move(element)) {}
     bool IsNull() const { return node.isNull(); }
 
-    QString Get_name() { return XmlBinding::attribute(node, QStringLiteral("name")); }
+    QString Get_name() const {
+        return XmlBinding::findAttribute(node, QStringLiteral("name")).value_or(QString());
+    }
     void Set_name(const QString& v) { XmlBinding::setAttribute(node, QStringLiteral("name"), v); }
 
-    std::optional<QString> GetText(const QString& child) {
-        return XmlBinding::childText(node, child);
+    std::optional<QString> GetText(const QString& child) const {
+        return XmlBinding::readChildText(node, child);
     }
-    std::optional<std::int32_t> GetWhole(const QString& child) {
-        return XmlBinding::childWhole(node, child);
+    std::optional<std::int32_t> GetWhole(const QString& child) const {
+        return XmlBinding::readChildWhole(node, child);
     }
     bool SetText(const QString& child, const QString& v) {
         return XmlBinding::setChildText(node, child, v);
@@ -94,11 +99,11 @@ public:
     }
 
 // Getter and setter of one single-value child, named after it.
-#define NIMBALO_PARAM_TEXT(child)                                                    \
-    std::optional<QString> Get_##child() { return GetText(QStringLiteral(#child)); } \
+#define NIMBALO_PARAM_TEXT(child)                                                          \
+    std::optional<QString> Get_##child() const { return GetText(QStringLiteral(#child)); } \
     bool Set_##child(const QString& v) { return SetText(QStringLiteral(#child), v); }
-#define NIMBALO_PARAM_WHOLE(child)                                                         \
-    std::optional<std::int32_t> Get_##child() { return GetWhole(QStringLiteral(#child)); } \
+#define NIMBALO_PARAM_WHOLE(child)                                                               \
+    std::optional<std::int32_t> Get_##child() const { return GetWhole(QStringLiteral(#child)); } \
     bool Set_##child(std::int32_t v) { return SetWhole(QStringLiteral(#child), v); }
 
     NIMBALO_PARAM_TEXT(cmd)
@@ -163,15 +168,16 @@ public:
     QDomElement& Element() { return node; }
 
 protected:
-    QString text(const char* attribute) {
-        return XmlBinding::attribute(node, QLatin1String(attribute));
+    // Nothing when the attribute is missing.
+    std::optional<QString> find(const char* attribute) const {
+        return XmlBinding::findAttribute(node, QLatin1String(attribute));
     }
+    QString text(const char* attribute) const { return find(attribute).value_or(QString()); }
     // Nothing when the attribute is missing or not a 32-bit integer.
-    std::optional<std::int32_t> whole(const char* attribute) {
-        const bool had = node.hasAttribute(QLatin1String(attribute));
-        const QString value = text(attribute);
-        if (!had) return std::nullopt;
-        return XmlBinding::parseWhole(value);
+    std::optional<std::int32_t> whole(const char* attribute) const {
+        const auto value = find(attribute);
+        if (!value) return std::nullopt;
+        return XmlBinding::parseWhole(*value);
     }
     void setText(const char* attribute, const QString& v) {
         XmlBinding::setAttribute(node, QLatin1String(attribute), v);
@@ -189,9 +195,9 @@ public:
     explicit TXMLcategoryType(QDomElement element)
         : TXMLCollectionType(std::move(element), QStringLiteral("param")) {}
 
-    QString Get_name() { return text("name"); }
-    QString Get_group() { return text("group"); }
-    std::optional<std::int32_t> Get_groupindex() { return whole("groupindex"); }
+    QString Get_name() const { return text("name"); }
+    QString Get_group() const { return text("group"); }
+    std::optional<std::int32_t> Get_groupindex() const { return whole("groupindex"); }
     void Set_name(const QString& v) { setText("name", v); }
     void Set_group(const QString& v) { setText("group", v); }
     void Set_groupindex(std::int32_t v) { setText("groupindex", QString::number(v)); }
@@ -204,15 +210,9 @@ public:
         : TXMLCollectionType(std::move(element), QStringLiteral("category")) {}
 
     // Nothing when the attribute is missing.
-    std::optional<QString> Get_name() {
-        if (!node.hasAttribute(QStringLiteral("name"))) {
-            text("name");
-            return std::nullopt;
-        }
-        return text("name");
-    }
-    std::optional<std::int32_t> Get_protocolversion() { return whole("protocolversion"); }
-    std::optional<std::int32_t> Get_heatingcapability() { return whole("heatingcapability"); }
+    std::optional<QString> Get_name() const { return find("name"); }
+    std::optional<std::int32_t> Get_protocolversion() const { return whole("protocolversion"); }
+    std::optional<std::int32_t> Get_heatingcapability() const { return whole("heatingcapability"); }
     void Set_name(const QString& v) { setText("name", v); }
     void Set_protocolversion(std::int32_t v) { setText("protocolversion", QString::number(v)); }
     void Set_heatingcapability(std::int32_t v) { setText("heatingcapability", QString::number(v)); }
@@ -226,7 +226,7 @@ public:
     TXMLproductsType(QDomDocument document, QDomElement root)
         : TXMLCollectionType(std::move(root), QStringLiteral("device")), doc(std::move(document)) {}
 
-    std::optional<std::int32_t> Get_version() { return whole("version"); }
+    std::optional<std::int32_t> Get_version() const { return whole("version"); }
     void Set_version(std::int32_t v) { setText("version", QString::number(v)); }
 
     // The root element with everything under it, starting with its start tag.

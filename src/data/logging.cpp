@@ -160,7 +160,8 @@ int TFormLogging::ShowModal() {
 
 void TFormLogging::FormShow() {
     const LogOptions& options = writer_.options();
-    EditLogLocation->setText(options.path);
+    // The file the log goes to: the stored "\Nimbalo.log" reads like a Windows path.
+    EditLogLocation->setText(LogFileWriter::resolvePath(options.path));
     {
         // The limit is the user's typing limit; a stored header is shown whole.
         const QSignalBlocker blocker(MemoLogfileHeader);
@@ -175,7 +176,9 @@ void TFormLogging::FormShow() {
 
 void TFormLogging::ButtonOkClick() {
     LogOptions options = writer_.options();
-    options.path = EditLogLocation->text();
+    // Left as shown, the stored path stays as it was (the preset keeps following the data home).
+    const QString shownPath = EditLogLocation->text();
+    if (shownPath != LogFileWriter::resolvePath(options.path)) options.path = shownPath;
     options.header = MemoLogfileHeader->toPlainText();
     // Digits only: "1,000" is no whole number here.
     QLocale plain = QLocale::c();

@@ -206,6 +206,8 @@ struct FatalCase {
     QStringList filesAfter;  // what the settings folder holds at the end
 };
 
+void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
+
 class FatalSettings : public StartupTest, public ::testing::WithParamInterface<FatalCase> {};
 
 TEST_P(FatalSettings, ShowsTheFatalBoxEndsWithStatusOneAndWritesNothingElse) {

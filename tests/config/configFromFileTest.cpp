@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <tuple>
 
 #include "config/config.h"
 #include "config/preluneConfig.h"
@@ -238,6 +240,111 @@ TEST_F(PreluneReader, IdentityFromTheDevice) {
     TfrmPreluneConfig bare;
     ASSERT_TRUE(bare.LoadConfigFile(file.fileName()));
     EXPECT_EQ(PreluneIdentity(bare), "ID:0000 \"NAME\" 0.00 [-] PV=0");
+}
+
+// A file that leaves out what a reader may ask for: the device's name, values
+// of parameters, whole children.
+constexpr char SparseFile[] =
+    "<products><device protocolversion=\"2\"><category>"
+    "<param><type>reportstr</type></param>"
+    "<param><cmd>SENSTYPE AN1</cmd><option>TEMP</option></param>"
+    "<param><cmd>ANIP AN1</cmd><selected>0</selected><option>0-5V</option></param>"
+    "<param><cmd>UNITS TEMP</cmd></param>"
+    "<param><cmd>SUBST AN1</cmd></param>"
+    "<param><cmd>MSGMODE</cmd><selected>x</selected><option>POLL</option></param>"
+    "</category></device></products>";
+
+QString written(const QTemporaryDir& dir, const char* content) {
+    QFile file(dir.filePath("sparse.zcf"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return file.fileName();
+}
+
+// One read of the reader, as text: "<result> <value>" for an operation with an
+// out argument, so that a changed result shows too.
+using ReaderRead = std::function<QString(TfrmPreluneConfig&)>;
+
+QString resultAndValue(bool ok, const QString& value) {
+    return (ok ? QStringLiteral("true ") : QStringLiteral("false ")) + value;
+}
+ReaderRead outText(bool (TfrmPreluneConfig::*read)(QString&)) {
+    return [read](TfrmPreluneConfig& r) {
+        QString value;
+        const bool ok = (r.*read)(value);
+        return resultAndValue(ok, value);
+    };
+}
+ReaderRead outText(bool (TfrmPreluneConfig::*read)(const QString&, QString&), QString key) {
+    return [read, key](TfrmPreluneConfig& r) {
+        QString value;
+        const bool ok = (r.*read)(key, value);
+        return resultAndValue(ok, value);
+    };
+}
+
+TEST_F(PreluneReader, ReadingTwiceGivesTheSameAnswers) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(reader.LoadConfigFile(written(dir, SparseFile)));
+
+    using R = TfrmPreluneConfig;
+    const std::tuple<const char*, ReaderRead, QString> reads[] = {
+        {"device name", [](R& r) { return r.GetDeviceName(); }, "NAME"},
+        {"protocol version", [](R& r) { return r.GetProtocolVersion(); }, "2"},
+        {"heating capability", [](R& r) { return r.GetHeatingCapability(); }, ""},
+        {"report", outText(&R::GetReportString), "true "},
+        {"sensor type", outText(&R::GetSensorTypeCommand, "AN1"), "false "},
+        {"analog input", outText(&R::GetAnalogInputCommand, "AN1"),
+         "true ANIP AN1 = 0-5V, HIGH = 0, LOW = "},
+        {"units index",
+         [](R& r) {
+             int position = 7;
+             const bool ok = r.GetUnitsIndex("TEMP", position);
+             return resultAndValue(ok, QString::number(position));
+         },
+         "false 7"},
+        {"units measure", outText(&R::GetUnitsMeasure, "TEMP"), "true "},
+        {"input name", outText(&R::GetSubstCommand, "AN1"), "true SUBST AN1 = "},
+        {"message mode", outText(&R::GetMsgMode), "false "},
+        {"heating", outText(&R::GetHeating), "false "},
+    };
+    // Every read once, then all again: no read may change what a later one gives.
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (const auto& [name, read, expected] : reads) {
+            EXPECT_EQ(read(reader), expected) << name << ", pass " << pass;
+        }
+    }
+}
+
+TEST(PreluneBinding, GettersLeaveTheDocumentAsItWas) {
+    QTemporaryDir dir;
+    TXMLproductsType products = Loadproducts(written(dir, SparseFile));
+    const QString before = products.XmlText();
+
+    EXPECT_FALSE(products.Get_version());
+    TXMLdeviceType device = products.Get_Item(0);
+    EXPECT_FALSE(device.Get_name());
+    EXPECT_FALSE(device.Get_heatingcapability());
+    TXMLcategoryType category = device.Get_Item(0);
+    EXPECT_EQ(category.Get_name(), "");
+    EXPECT_EQ(category.Get_group(), "");
+    EXPECT_FALSE(category.Get_groupindex());
+    TXMLparamType param = category.Get_Item(1);
+    EXPECT_EQ(param.Get_name(), "");
+    EXPECT_EQ(param.Get_cmd(), "SENSTYPE AN1");
+    EXPECT_EQ(param.Get_desc(), "");
+    EXPECT_FALSE(param.Get_selected());
+    EXPECT_FALSE(param.Get_high());
+    EXPECT_FALSE(param.Get_option().Get_Item(0).Get_id());
+    EXPECT_EQ(param.Get_option().Get_Item(0).Get_Text(), "TEMP");
+    EXPECT_EQ(param.Get_repoption().Count(), 0);
+
+    EXPECT_EQ(products.XmlText(), before);
+    // A setter still adds what is missing.
+    device.Set_name("ORVANTA");
+    EXPECT_EQ(device.Get_name(), "ORVANTA");
+    EXPECT_TRUE(param.Set_desc("Sensor type"));
+    EXPECT_EQ(param.Get_desc(), "Sensor type");
 }
 
 TEST(PreluneReport, ExpandsTheFilesReport) {

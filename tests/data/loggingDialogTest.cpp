@@ -1,6 +1,8 @@
 // The logging dialog: its settings, captions, OK, Cancel and Browse.
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +31,10 @@ protected:
         settings.GetAddTimeStamp(s.timestamp);
         settings.GetRotateFiles(s.rotate);
         return s;
+    }
+    // Where the preset "\\Nimbalo.log" puts the log.
+    static QString presetLogFile() {
+        return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Nimbalo.log");
     }
     std::unique_ptr<TFormLogging> makeDialog() {
         return std::make_unique<TFormLogging>(nullptr, mainWindow.GetLanguage(), nullptr);
@@ -156,8 +162,59 @@ TEST_F(LoggingDialog, CancelKeepsFieldsAndSettingsAndShowDropsTheEdits) {
     EXPECT_FALSE(stored().enabled);
 
     dialog->FormShow();
-    EXPECT_EQ(dialog->EditLogLocation->text(), QStringLiteral("\\Nimbalo.log"));
+    EXPECT_EQ(dialog->EditLogLocation->text(), presetLogFile());
     EXPECT_FALSE(dialog->CheckBoxEnabled->isChecked());
+}
+
+// The box shows the file a stored path names; what the user leaves alone stays
+// stored as it was, what the user types or chooses is stored as it is.
+TEST_F(LoggingDialog, ShowsTheResolvedLogFileAndStoresWhatTheUserChose) {
+    struct Case {
+        const char* name;
+        QString stored;
+        QString shown;
+        QString typed;  // null: left as shown
+        QString storedAfterOk;
+    };
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    const Case cases[] = {
+        {"preset left alone", "\\Nimbalo.log", presetLogFile(), {}, "\\Nimbalo.log"},
+        {"preset replaced", "\\Nimbalo.log", presetLogFile(), "/data/site.log", "/data/site.log"},
+        {"folder under the data home",
+         "\\logs\\mast.log",
+         home + "/logs/mast.log",
+         {},
+         "\\logs\\mast.log"},
+        {"absolute path", "/var/tmp/run.log", "/var/tmp/run.log", {}, "/var/tmp/run.log"},
+        {"typed the shown path's stored form", "/var/tmp/run.log", "/var/tmp/run.log",
+         "\\Nimbalo.log", "\\Nimbalo.log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.SetLogFileLocation(c.stored);
+        auto dialog = makeDialog();
+        EXPECT_EQ(dialog->EditLogLocation->text(), c.shown);
+        if (!c.typed.isNull()) dialog->EditLogLocation->setText(c.typed);
+        dialog->ButtonOk->click();
+        EXPECT_EQ(stored().path, c.storedAfterOk);
+        EXPECT_EQ(dialog->Options().path, c.storedAfterOk);
+        dialog->FormShow();
+        EXPECT_EQ(dialog->EditLogLocation->text(), LogFileWriter::resolvePath(c.storedAfterOk));
+    }
+}
+
+// Logging with the preset path writes the very file the box shows.
+TEST_F(LoggingDialog, TheShownFileIsTheOneWritten) {
+    settings.SetLoggingEnabled(true);
+    settings.SetRotateFiles(false);
+    ASSERT_TRUE(QDir().mkpath(qEnvironmentVariable("XDG_DATA_HOME")));
+    auto dialog = makeDialog();
+    ASSERT_FALSE(QFile::exists(dialog->EditLogLocation->text()));
+    EXPECT_EQ(dialog->WriteLogLine("\x02Q,1\x03"
+                                   "4C\r\n"),
+              0);
+    EXPECT_TRUE(QFile::exists(dialog->EditLogLocation->text()));
+    QFile::remove(dialog->EditLogLocation->text());
 }
 
 TEST_F(LoggingDialog, BrowseSetsThePathAtOnce) {
@@ -224,7 +281,7 @@ TEST_F(LoggingDialog, ShowLoggingRunsTheDialogModallyWithTheStoredFields) {
     boxes->dialogResults = {QDialog::Rejected};
     EXPECT_EQ(store->ShowLogging(), ERR_NONE);
     EXPECT_TRUE(boxes->dialogResults.empty());
-    EXPECT_EQ(dialog->EditLogLocation->text(), QStringLiteral("\\Nimbalo.log"));
+    EXPECT_EQ(dialog->EditLogLocation->text(), presetLogFile());
 }
 
 TEST_F(LoggingDialog, FileExistence) {

@@ -13,6 +13,9 @@ struct Reshaping {
     const char* shown;
 };
 
+// Quoted, so that blanks and empty texts show.
+void PrintTo(const Reshaping& c, std::ostream* os) { *os << c.keyword << " \"" << c.text << '"'; }
+
 class StatusTextReshape : public ::testing::TestWithParam<Reshaping> {};
 
 TEST_P(StatusTextReshape, ShowsTheSensorTextAsItsKeywordReadsIt) {
@@ -71,6 +74,8 @@ struct TiltCase {
     const char* field;
     const char* needle;  // null: none
 };
+
+void PrintTo(const TiltCase& c, std::ostream* os) { *os << c.field; }
 
 class TiltAxisOfField : public ::testing::TestWithParam<TiltCase> {};
 

@@ -66,6 +66,8 @@ const ChecksumCase cases[] = {
     {"Empty", "", ERR_CHECKSUM_FAILED},
 };
 
+void PrintTo(const ChecksumCase& c, std::ostream* os) { *os << c.name; }
+
 class ChecksumTable : public ::testing::TestWithParam<ChecksumCase> {};
 
 TEST_P(ChecksumTable, FrameAndChecksum) {

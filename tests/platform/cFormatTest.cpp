@@ -12,6 +12,8 @@ struct FormatCase {
     const char* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.format << " of " << c.value; }
+
 class CFormatTies : public ::testing::TestWithParam<FormatCase> {};
 
 // Ties and signed zero are where Qt's formatter and printf part ways.
