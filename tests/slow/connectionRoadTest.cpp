@@ -200,18 +200,10 @@ TEST_F(ConnectionRoad, WithoutAScreenScanWithConnectToFirstReachesTheLiveDisplay
         }
         window->close();
     });
-    bool gaveUp = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&gaveUp] {
-        gaveUp = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(90000);
-    entry->Run();
+    const bool ended = runUntilClosed(90000);
     setMessageService(std::move(recorded));
 
-    EXPECT_FALSE(gaveUp) << "the program kept running";
+    EXPECT_TRUE(ended) << "the program kept running";
     EXPECT_TRUE(foundPage);
     EXPECT_TRUE(liveDisplayShown);
     EXPECT_EQ(mode, MODE_CONNECTED);
