@@ -228,8 +228,7 @@ TEST_F(ConnectionRoad, FoundListShowsThePortAndTheRateOfALongIdentityInEachLangu
         waitUntil([&scan] { return !scan.IsBusy() && !scan.GetFoundSensors().empty(); }, 60000);
         scan.buClose->click();  // "Next"
     };
-    const QString line = QStringLiteral("COM3: ") +
-                         QString::fromLatin1(profile.identity.mid(3)) +
+    const QString line = QStringLiteral("COM3: ") + QString::fromLatin1(profile.identity.mid(3)) +
                          QStringLiteral(" @baud: 19200");
     const QString folder =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
