@@ -1,7 +1,5 @@
 #include <QApplication>
-#include <QGuiApplication>
 #include <clocale>
-#include <memory>
 
 #include "app/programEntry.h"
 #include "app/programTitle.h"
@@ -12,9 +10,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(ProgramName());
     QApplication::setApplicationVersion(QStringLiteral(NIMBALO_VERSION));
-    if (ConsoleMessageService::IsHeadlessPlatform(QGuiApplication::platformName())) {
-        setMessageService(std::make_unique<ConsoleMessageService>());
-    }
+    ConsoleMessageService::InstallWhenHeadless();
 
     TProgramEntry entry(QCoreApplication::applicationFilePath(),
                         QCoreApplication::arguments().mid(1));

@@ -42,6 +42,7 @@
 #include "platform/userFolders.h"
 #include "platform/windowMessages.h"
 #include "widgets/checkBoxLabelLink.h"
+#include "widgets/elidedComboBox.h"
 #include "widgets/fittedPicture.h"
 
 namespace {
@@ -304,7 +305,9 @@ void TFormMain::BuildFooter() {
     edConfigFileName->setCursor(Qt::PointingHandCursor);
     edConfigFileName->installEventFilter(this);
     lbSelectSensor = whiteLabel(paFooter, "lbSelectSensor", false, false);
-    cbConnections = named(new QComboBox(paFooter), "cbConnections");
+    // An identity can be longer than the box: the line is cut in the middle so the
+    // port and the rate at its ends stay readable.
+    cbConnections = named(new ElidedComboBox(paFooter), "cbConnections");
     cbConnections->setFixedWidth(400);
 
     auto* layout = new QGridLayout(paFooter);
@@ -641,12 +644,13 @@ void TFormMain::buSelectFileClick() {
             this, QStringLiteral("Select a PRELUNE CONFIGURATION FILE for the Connected Device"),
             QString(), QStringLiteral("Prelune Configuration File (*.zcf);;All Files (*.*)"));
         if (path.isEmpty()) return;
-        edConfigFileName->setText(path);
         if (!preluneConfig) preluneConfig = std::make_unique<TfrmPreluneConfig>();
         if (!preluneConfig->LoadConfigFile(path)) {
             messages().showMessage(QStringLiteral("Error"),
                                    QStringLiteral("Unable to open selected file"),
                                    MessageIcon::Critical);
+            // The box names the file Connect would use, so not this one.
+            ShowSelectedEntryFile();
             return;
         }
         QString identity = QStringLiteral("ID:0000 \"") + preluneConfig->GetDeviceName() +
@@ -659,9 +663,8 @@ void TFormMain::buSelectFileClick() {
         result->identity = identity;
         result->configFile = path;
         cbConnections->setItemText(cbConnections->currentIndex(), FoundListLine(*result));
-        buConnect->setEnabled(true);
+        ShowSelectedEntryFile();
         buConnect->setFocus();
-        ShowMessage("PRESS_CONNECT");
     });
 }
 
@@ -686,11 +689,7 @@ void TFormMain::cbConnectionsChange(int index) {
     RunGuarded([this, index] {
         if (index < 0 || edConfigFileName->isHidden()) return;
         // On a receive-only line each entry keeps its own parameter file.
-        const aDeviceCommsInfo* result = SelectedResult();
-        if (!result) return;
-        edConfigFileName->setText(result->configFile);
-        buConnect->setEnabled(!result->configFile.isEmpty());
-        ShowMessage(result->configFile.isEmpty() ? "SELECT_CONFIG_FILE" : "PRESS_CONNECT");
+        ShowSelectedEntryFile();
     });
 }
 
@@ -820,10 +819,9 @@ void TFormMain::FreeConnection() {
     delete old;
 }
 
-void TFormMain::ShowFoundPage() {
-    PageControl1->setCurrentWidget(tsFound);
-    FillConnectionList();
-}
+// The list was filled when the scan's results came in, and is not filled again here,
+// so each of its lines is logged once per scan.
+void TFormMain::ShowFoundPage() { PageControl1->setCurrentWidget(tsFound); }
 
 void TFormMain::ShowFileChoice(bool shown) {
     lbSelectConfigFile->setVisible(shown);
@@ -835,6 +833,14 @@ void TFormMain::ShowMessage(const char* key) {
     messageKey = key;
     laMessage->setText(language->Translate(QLatin1String(key)));
     laMessage->show();
+}
+
+void TFormMain::ShowSelectedEntryFile() {
+    const aDeviceCommsInfo* result = SelectedResult();
+    const QString file = result ? result->configFile : QString();
+    edConfigFileName->setText(file);
+    buConnect->setEnabled(!file.isEmpty());
+    ShowMessage(file.isEmpty() ? "SELECT_CONFIG_FILE" : "PRESS_CONNECT");
 }
 
 aDeviceCommsInfo* TFormMain::SelectedResult() {

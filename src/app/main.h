@@ -8,6 +8,7 @@
 
 #include "app/deviceCommsInfo.h"
 #include "app/mainServices.h"
+#include "widgets/elidedComboBox.h"
 
 class QCheckBox;
 class QComboBox;
@@ -123,7 +124,7 @@ public:
     QLabel* lbSelectConfigFile;
     QLineEdit* edConfigFileName;
     QLabel* lbSelectSensor;
-    QComboBox* cbConnections;
+    ElidedComboBox* cbConnections;
 
     QTimer* tmrOneMinute;
 
@@ -168,6 +169,8 @@ private:
     void ShowFoundPage();
     void ShowFileChoice(bool shown);
     void ShowMessage(const char* key);
+    // The file box, Connect and the prompt as the selected found-list entry stands.
+    void ShowSelectedEntryFile();
     void FreeConnection();
     void ConnectFailed();
     // The entry Connect will use: the one the found list selects.

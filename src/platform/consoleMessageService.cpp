@@ -1,6 +1,7 @@
 #include "platform/consoleMessageService.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -20,10 +21,7 @@ bool ConsoleMessageService::askYesNo(const QString& caption, const QString& text
     return false;
 }
 
-int ConsoleMessageService::execDialog(QDialog& dialog) {
-    dialog.setResult(QDialog::Rejected);
-    return QDialog::Rejected;
-}
+int ConsoleMessageService::execDialog(QDialog& dialog) { return dialog.exec(); }
 
 QString ConsoleMessageService::getOpenFileName(QWidget*, const QString&, const QString&,
                                                const QString&) {
@@ -37,4 +35,9 @@ QString ConsoleMessageService::getSaveFileName(QWidget*, const QString&, const Q
 
 bool ConsoleMessageService::IsHeadlessPlatform(const QString& platformName) {
     return platformName == QStringLiteral("offscreen") || platformName == QStringLiteral("minimal");
+}
+
+std::unique_ptr<MessageService> ConsoleMessageService::InstallWhenHeadless() {
+    if (!IsHeadlessPlatform(QGuiApplication::platformName())) return nullptr;
+    return setMessageService(std::make_unique<ConsoleMessageService>());
 }

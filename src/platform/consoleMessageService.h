@@ -4,7 +4,9 @@
 
 // Message service for a run without a screen (the offscreen or minimal platform):
 // boxes are written to stderr as "caption: text" and nothing waits for an answer
-// that nobody could give. Questions answer No, dialogs are cancelled.
+// that nobody could give: questions answer No, file choosers are cancelled. The
+// program's own windows (the scan window, the range, format and logging dialogs)
+// still run as they do on a screen, since the program does its work in them.
 class ConsoleMessageService final : public MessageService {
 public:
     void showMessage(const QString& caption, const QString& text, MessageIcon icon) override;
@@ -17,4 +19,8 @@ public:
 
     // True on a platform that shows nothing to a user.
     static bool IsHeadlessPlatform(const QString& platformName);
+    // Makes this the program's message service when the application runs on such a
+    // platform; the service it replaced, or null when there is a screen and nothing
+    // changed.
+    static std::unique_ptr<MessageService> InstallWhenHeadless();
 };

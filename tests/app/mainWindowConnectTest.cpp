@@ -98,6 +98,29 @@ TEST_F(MainWindowConnect, FoundPageListsEveryResultAndSelectsTheFirst) {
     EXPECT_TRUE(debug.contains("COM10: ID two PV=4 @baud: 9600"));
 }
 
+// The list is filled once per scan, so each line is logged once per scan: not again
+// when the found page shows, nor when a connection ends and the page comes back.
+TEST_F(MainWindowConnect, EachFoundLineIsLoggedOncePerScan) {
+    const QString first = "COM3: " + Known + " @baud: 19200";
+    const QString second = QStringLiteral("COM10: ID two PV=4 @baud: 9600");
+    scanFinds({twoWay(2, Known), twoWay(9, QStringLiteral("ID two PV=4"), 5, "9600")});
+    window->buScan->click();
+    EXPECT_EQ(debugOutput.lines().count(first), 1);
+    EXPECT_EQ(debugOutput.lines().count(second), 1);
+
+    window->buRescan2->click();
+    EXPECT_EQ(debugOutput.lines().count(first), 2);
+    EXPECT_EQ(debugOutput.lines().count(second), 2);
+
+    window->buSkip2->click();
+    ASSERT_NE(window->Connection(), nullptr);
+    window->Connection()->ConfigWindow()->close();
+    ASSERT_TRUE(waitUntil([this] { return window->Connection() == nullptr; }, 2000));
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+    EXPECT_EQ(listLines(), QStringList({first, second}));
+    EXPECT_EQ(debugOutput.lines().count(first), 2);
+}
+
 TEST_F(MainWindowConnect, ScanWithoutResultShowsTheNotFoundPage) {
     scanFinds({twoWay(2, Known)});
     window->buScan->click();
@@ -287,7 +310,7 @@ TEST_F(MainWindowConnect, ParameterFileGoesIntoTheSelectedEntryAndEachEntryKeeps
 
 TEST_F(MainWindowConnect, ParameterFileThatCannotBeReadChangesNothing) {
     window->cbReceiveOnly->setChecked(true);
-    scanFinds({receiveOnly(0)});
+    scanFinds({receiveOnly(0), receiveOnly(1)});
     window->buScan->click();
 
     boxes->fileNames.push_back(sample("notXml.zcf"));
@@ -298,12 +321,23 @@ TEST_F(MainWindowConnect, ParameterFileThatCannotBeReadChangesNothing) {
     EXPECT_EQ(boxes->shown[1].text, "Unable to open selected file");
     EXPECT_EQ(window->ScanResults()[0].identity, "UNKNOWN_DEVICE");
     EXPECT_TRUE(window->ScanResults()[0].configFile.isEmpty());
+    EXPECT_TRUE(window->edConfigFileName->text().isEmpty()) << "the entry has no file";
     EXPECT_FALSE(window->buConnect->isEnabled());
+    EXPECT_EQ(window->laMessage->text(), translate("SELECT_CONFIG_FILE"));
 
     boxes->shown.clear();
     window->buSelectFileClick();  // cancelled
     EXPECT_EQ(boxes->shown.size(), 1u);
     EXPECT_FALSE(window->buConnect->isEnabled());
+
+    // An entry that has a file keeps it, and the box still names it.
+    boxes->fileNames = {sample("full.zcf"), sample("notXml.zcf")};
+    window->buSelectFileClick();
+    window->buSelectFileClick();
+    EXPECT_EQ(window->ScanResults()[0].configFile, sample("full.zcf"));
+    EXPECT_EQ(window->edConfigFileName->text(), sample("full.zcf"));
+    EXPECT_TRUE(window->buConnect->isEnabled());
+    EXPECT_EQ(window->laMessage->text(), translate("PRESS_CONNECT"));
 }
 
 // Plays a user whose box raises: an exception during the connection's set-up.

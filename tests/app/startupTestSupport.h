@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "app/main.h"
@@ -66,6 +67,21 @@ protected:
     TFormMain* start(const QStringList& arguments = {}) {
         entry = std::make_unique<TProgramEntry>(moduleFileName(), arguments);
         return entry->CreateWindows() ? entry->MainWindow() : nullptr;
+    }
+
+    // Runs the program as its entry does until the main window closes; false when it
+    // was still running after timeoutMs and its message loop was ended.
+    bool runUntilClosed(int timeoutMs) {
+        bool gaveUp = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&gaveUp] {
+            gaveUp = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(timeoutMs);
+        entry->Run();
+        return !gaveUp;
     }
 
     MessageServiceGuard boxes;

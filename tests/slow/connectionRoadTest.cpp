@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include "fixtures/testSupport.h"
 #include "link/commsInit.h"
 #include "link/resultCodes.h"
+#include "platform/consoleMessageService.h"
+#include "widgets/elidedComboBox.h"
 
 // The whole road through the program's own windows, against the simulated
 // sensor at the program's default timings: scan, connect, configuration, live
@@ -162,6 +165,114 @@ TEST_F(ConnectionRoad, ReceiveOnlyScanParameterFileAndLiveDataWithoutAByteSent) 
     EXPECT_TRUE(sensor.receivedBytes().isEmpty()) << "nothing is sent on a receive-only line";
     status->BitBtnDisconnect->click();
     ASSERT_TRUE(waitUntil([&] { return window->Connection() == nullptr; }, 2000));
+}
+
+// Started as the program starts without a screen: boxes go to stderr and questions
+// answer No, but the scan window itself runs, finds the sensor and closes, and the
+// connection reaches the live display.
+TEST_F(ConnectionRoad, WithoutAScreenScanWithConnectToFirstReachesTheLiveDisplay) {
+    const SensorProfile profile = SensorProfiles::presetWind();
+    sensor.setIdentity(profile.identity);
+    sensor.setAnswers(profile.answers);
+    sensor.streamLine(SimSensor::frame(Payload), 2);
+    writeSettings({{"QVconnectToFirstSensor", "1"}});
+    std::unique_ptr<MessageService> recorded = ConsoleMessageService::InstallWhenHeadless();
+    ASSERT_NE(recorded, nullptr) << "runs on the offscreen platform";
+
+    entry = std::make_unique<TProgramEntry>(moduleFileName(), QStringList());
+    bool liveDisplayShown = false;
+    ConnectionMode mode = MODE_DISCONNECTED;
+    std::int64_t lines = 0;
+    bool foundPage = false;
+    QTimer::singleShot(0, [&] {
+        TFormMain* window = entry->MainWindow();
+        window->buScan->click();
+        foundPage = window->PageControl1->currentWidget() == window->tsFound;
+        if (TfrmSensor* connection = window->Connection()) {
+            TFormStatus* status = connection->Status();
+            liveDisplayShown = status->isVisible();
+            mode = status->Mode();
+            TfrmSensorValues* store = connection->SensorValues();
+            waitUntil([store] { return store->GetLineNumber() >= 2; }, 8000);
+            lines = store->GetLineNumber();
+            status->BitBtnDisconnect->click();
+            waitUntil([window] { return window->Connection() == nullptr; }, 2000);
+        }
+        window->close();
+    });
+    const bool ended = runUntilClosed(90000);
+    setMessageService(std::move(recorded));
+
+    EXPECT_TRUE(ended) << "the program kept running";
+    EXPECT_TRUE(foundPage);
+    EXPECT_TRUE(liveDisplayShown);
+    EXPECT_EQ(mode, MODE_CONNECTED);
+    EXPECT_GE(lines, 2);
+    EXPECT_GE(sensor.identityQueries(), 1);
+    EXPECT_TRUE(sensor.heardCommands().contains("REPORT"));
+}
+
+// The found list of a real scan, in each language: the whole line is the entry's
+// text and tooltip, and the 400-pixel box still shows the port and the rate.
+// Saves build/screenshots/mainWindowFoundList_<code>.png and the open list as
+// mainWindowFoundListOpen_<code>.png.
+TEST_F(ConnectionRoad, FoundListShowsThePortAndTheRateOfALongIdentityInEachLanguage) {
+    const SensorProfile profile = SensorProfiles::substitutedInputs();
+    sensor.setIdentity(profile.identity);
+    sensor.setAnswers(profile.answers);
+    // Published as COM3 alone.
+    ASSERT_TRUE(QFile::remove(ports.path() + QStringLiteral("/COM1")));
+    ASSERT_TRUE(sensor.publish(ports.path(), 3));
+    boxes->user = [](QDialog& dialog) {
+        auto& scan = static_cast<TfrmCommsInit&>(dialog);
+        waitUntil([&scan] { return !scan.IsBusy() && !scan.GetFoundSensors().empty(); }, 60000);
+        scan.buClose->click();  // "Next"
+    };
+    const QString line = QStringLiteral("COM3: ") + QString::fromLatin1(profile.identity.mid(3)) +
+                         QStringLiteral(" @baud: 19200");
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    const std::pair<int, const char*> languages[] = {{0, "en"}, {1, "fr"}, {2, "pl"}};
+    for (const auto& [language, code] : languages) {
+        SCOPED_TRACE(code);
+        writeSettings({{"QVfirsttryport", "3"},
+                       {"QVfirsttrybaud", "19200"},
+                       {"QVlanguage", QByteArray::number(language)}});
+        TFormMain* window = start();
+        ASSERT_NE(window, nullptr);
+        window->show();
+        window->buScan->click();
+        ASSERT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+        ElidedComboBox* list = window->cbConnections;
+        ASSERT_EQ(list->count(), 1);
+        processEventsFor(100);
+
+        EXPECT_EQ(list->itemText(0), line);
+        EXPECT_EQ(list->itemData(0, Qt::ToolTipRole).toString(), line);
+        EXPECT_EQ(list->toolTip(), line);
+        EXPECT_EQ(list->width(), 400);
+        const QString shown = list->ShownText();
+        EXPECT_NE(shown, line) << "the line is wider than the box";
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("COM3: "))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" @baud: 19200"))) << shown.toStdString();
+        EXPECT_TRUE(window->grab().save(
+            folder + QStringLiteral("/mainWindowFoundList_%1.png").arg(QLatin1String(code))));
+
+        list->showPopup();
+        processEventsFor(300);
+        QWidget* popup = list->view()->window();
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_GE(list->view()->viewport()->width(),
+                  list->view()->fontMetrics().horizontalAdvance(line))
+            << "the open list shows the whole line";
+        EXPECT_TRUE(popup->grab().save(
+            folder + QStringLiteral("/mainWindowFoundListOpen_%1.png").arg(QLatin1String(code))));
+        list->hidePopup();
+        boxes->shown.clear();
+        entry.reset();
+    }
 }
 
 }  // namespace
