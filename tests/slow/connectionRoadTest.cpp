@@ -38,21 +38,6 @@ protected:
         ASSERT_TRUE(sensor.publish(ports.path(), 1));
     }
 
-    // The shipped settings with the given replacements.
-    void writeSettings(const QList<std::pair<QByteArray, QByteArray>>& values) {
-        QFile shipped(programFile(QStringLiteral("NimbaloDefaultSettings.zsf")));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        QByteArray text = shipped.readAll();
-        for (const auto& [key, value] : values) {
-            const QByteArray open = "<" + key + ">";
-            const qsizetype from = text.indexOf(open);
-            ASSERT_GE(from, 0) << key.constData();
-            const qsizetype to = text.indexOf("<", from + open.size());
-            text.replace(from + open.size(), to - from - open.size(), value);
-        }
-        writeWorkingCopy(text);
-    }
-
     PortsFolder ports;
     SimSensor sensor;
 };
@@ -62,7 +47,7 @@ TEST_F(ConnectionRoad, TwoWayScanConnectLiveDataLoggingAndDisconnect) {
     sensor.setIdentity(profile.identity);
     sensor.setAnswers(profile.answers);
     sensor.streamLine(SimSensor::frame(Payload), 2);
-    writeSettings({{"QVconnectToFirstSensor", "1"}, {"QVloggingEnabled", "1"}});
+    writeShippedSettingsWith({{"QVconnectToFirstSensor", "1"}, {"QVloggingEnabled", "1"}});
 
     TFormMain* window = start();
     ASSERT_NE(window, nullptr);
@@ -123,7 +108,7 @@ TEST_F(ConnectionRoad, TwoWayScanConnectLiveDataLoggingAndDisconnect) {
 TEST_F(ConnectionRoad, ReceiveOnlyScanParameterFileAndLiveDataWithoutAByteSent) {
     sensor.streamLine(SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"),
                       2);
-    writeSettings({{"QVreceiveOnly", "1"}});
+    writeShippedSettingsWith({{"QVreceiveOnly", "1"}});
     boxes->user = [](QDialog& dialog) {
         auto& scan = static_cast<TfrmCommsInit&>(dialog);
         waitUntil([&scan] { return !scan.IsBusy() && !scan.GetFoundSensors().empty(); }, 60000);
