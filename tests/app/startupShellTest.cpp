@@ -157,22 +157,14 @@ TEST_F(ShellStartup, QuitEndsTheProgramWhileTheDebugWindowIsOpen) {
     for (int run = 0; run < 20; ++run) {
         entry = std::make_unique<TProgramEntry>(moduleFileName(), QStringList{"-DEBUGWIN"});
         bool debugWindowShown = false;
-        bool quitRefused = false;
         QTimer::singleShot(0, [&] {
             entry->MainWindow()->buDebug->click();
             debugWindowShown = frmDebugWin && frmDebugWin->isVisible();
             QCoreApplication::quit();
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&quitRefused] {
-            quitRefused = true;
-            QCoreApplication::exit(1);
-        });
-        watchdog.start(3000);
-        entry->Run();
+        const bool quit = runProgram(3000);
         EXPECT_TRUE(debugWindowShown) << "run " << run;
-        if (!quitRefused) ++ended;
+        if (quit) ++ended;
         entry.reset();
     }
     EXPECT_EQ(ended, 20);

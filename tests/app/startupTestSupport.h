@@ -8,6 +8,7 @@
 #include <QList>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -82,6 +83,21 @@ protected:
     TFormMain* start(const QStringList& arguments = {}) {
         entry = std::make_unique<TProgramEntry>(moduleFileName(), arguments);
         return entry->CreateWindows() ? entry->MainWindow() : nullptr;
+    }
+
+    // Runs the program's message loop (entry must be made); false when it was still
+    // running after timeoutMs and had to be stopped.
+    bool runProgram(int timeoutMs) {
+        bool stopped = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&stopped] {
+            stopped = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(timeoutMs);
+        entry->Run();
+        return !stopped;
     }
 
     MessageServiceGuard boxes;

@@ -93,21 +93,12 @@ TEST_F(CloseWhileConnecting, CloseDuringTheConfigurationReadEndsTheProgramWithTh
         closer.start();
         entry->MainWindow()->buScan->click();
     });
-    bool kept = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&kept] {
-        kept = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(40000);
-
-    entry->Run();
+    const bool ended = runProgram(40000);
     const auto endedAt = steady_clock::now();
     closer.stop();
     qApp->removeEventFilter(&windows);
 
-    ASSERT_FALSE(kept) << "the program kept running after the close";
+    ASSERT_TRUE(ended) << "the program kept running after the close";
     ASSERT_TRUE(closedAt) << "the configuration read never began";
     const auto afterClose =
         std::chrono::duration_cast<milliseconds>(endedAt - *closedAt).count();
