@@ -62,7 +62,7 @@ protected:
     }
     void writeWorkingCopy(const QByteArray& content) const { writeFile(workingCopy(), content); }
     // The shipped settings with the given element values replaced, as the working copy.
-    void writeShippedSettingsWith(const QList<std::pair<QByteArray, QByteArray>>& values) const {
+    void writeSettings(const QList<std::pair<QByteArray, QByteArray>>& values) const {
         QFile shipped(programFile(QStringLiteral("NimbaloDefaultSettings.zsf")));
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
         QByteArray text = shipped.readAll();

@@ -63,7 +63,7 @@ protected:
         sensor.streamLine(
             SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,"), 2);
         // The sensor is on COM1: the close saves that port as the first to try.
-        writeShippedSettingsWith({{"QVconnectToFirstSensor", "1"},
+        writeSettings({{"QVconnectToFirstSensor", "1"},
                                   {"QVfirsttryport", "5"},
                                   {"QVinterCharDelay", "0"},
                                   {"QVresponseTimeout", QByteArray::number(ResponseTimeoutMs)}});

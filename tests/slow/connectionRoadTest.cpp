@@ -47,7 +47,7 @@ TEST_F(ConnectionRoad, TwoWayScanConnectLiveDataLoggingAndDisconnect) {
     sensor.setIdentity(profile.identity);
     sensor.setAnswers(profile.answers);
     sensor.streamLine(SimSensor::frame(Payload), 2);
-    writeShippedSettingsWith({{"QVconnectToFirstSensor", "1"}, {"QVloggingEnabled", "1"}});
+    writeSettings({{"QVconnectToFirstSensor", "1"}, {"QVloggingEnabled", "1"}});
 
     TFormMain* window = start();
     ASSERT_NE(window, nullptr);
@@ -108,7 +108,7 @@ TEST_F(ConnectionRoad, TwoWayScanConnectLiveDataLoggingAndDisconnect) {
 TEST_F(ConnectionRoad, ReceiveOnlyScanParameterFileAndLiveDataWithoutAByteSent) {
     sensor.streamLine(SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"),
                       2);
-    writeShippedSettingsWith({{"QVreceiveOnly", "1"}});
+    writeSettings({{"QVreceiveOnly", "1"}});
     boxes->user = [](QDialog& dialog) {
         auto& scan = static_cast<TfrmCommsInit&>(dialog);
         waitUntil([&scan] { return !scan.IsBusy() && !scan.GetFoundSensors().empty(); }, 60000);
