@@ -162,7 +162,7 @@ TEST_F(ShellStartup, QuitEndsTheProgramWhileTheDebugWindowIsOpen) {
             debugWindowShown = frmDebugWin && frmDebugWin->isVisible();
             QCoreApplication::quit();
         });
-        const bool quit = runProgram(3000);
+        const bool quit = runUntilClosed(3000);
         EXPECT_TRUE(debugWindowShown) << "run " << run;
         if (quit) ++ended;
         entry.reset();

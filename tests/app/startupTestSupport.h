@@ -5,12 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QList>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
-#include <utility>
 
 #include "app/main.h"
 #include "app/programEntry.h"
@@ -85,19 +83,19 @@ protected:
         return entry->CreateWindows() ? entry->MainWindow() : nullptr;
     }
 
-    // Runs the program's message loop (entry must be made); false when it was still
-    // running after timeoutMs and had to be stopped.
-    bool runProgram(int timeoutMs) {
-        bool stopped = false;
+    // Runs the program as its entry does until the main window closes; false when it
+    // was still running after timeoutMs and its message loop was ended.
+    bool runUntilClosed(int timeoutMs) {
+        bool gaveUp = false;
         QTimer watchdog;
         watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&stopped] {
-            stopped = true;
+        QObject::connect(&watchdog, &QTimer::timeout, [&gaveUp] {
+            gaveUp = true;
             QCoreApplication::exit(1);
         });
         watchdog.start(timeoutMs);
         entry->Run();
-        return !stopped;
+        return !gaveUp;
     }
 
     MessageServiceGuard boxes;

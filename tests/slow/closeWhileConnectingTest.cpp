@@ -93,7 +93,7 @@ TEST_F(CloseWhileConnecting, CloseDuringTheConfigurationReadEndsTheProgramWithTh
         closer.start();
         entry->MainWindow()->buScan->click();
     });
-    const bool ended = runProgram(40000);
+    const bool ended = runUntilClosed(40000);
     const auto endedAt = steady_clock::now();
     closer.stop();
     qApp->removeEventFilter(&windows);
