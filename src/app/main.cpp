@@ -543,6 +543,14 @@ void TFormMain::FormClose() {
 void TFormMain::closeEvent(QCloseEvent* event) {
     RunGuarded([this] { FormClose(); });
     event->accept();
+    if (settingUp) {
+        // The close came in while the set-up waits for the sensor: it stops at its
+        // next exchange, and the window finishes closing once the set-up has
+        // returned (see OpenSensorConnection).
+        closeRequested = true;
+        if (connection) connection->Cancel();
+        return;
+    }
     emit Closed();
 }
 
@@ -768,9 +776,13 @@ void TFormMain::ConnectToSensor(int index) {
 }
 
 void TFormMain::ConnectFailed() {
-    messages().showMessage(QStringLiteral("Connection Error"),
-                           QStringLiteral("Please check device is correctly powered and connected"),
-                           MessageIcon::Critical);
+    // Closed while connecting: nothing more is shown.
+    if (!closeRequested) {
+        messages().showMessage(
+            QStringLiteral("Connection Error"),
+            QStringLiteral("Please check device is correctly powered and connected"),
+            MessageIcon::Critical);
+    }
     FreeConnection();
     PageControl1->setCurrentWidget(tsWelcome);
 }
@@ -797,6 +809,11 @@ void TFormMain::OpenSensorConnection(const aDeviceCommsInfo* result) {
             window.ProgressBar1->hide();
             window.laMessage->hide();
             for (QPushButton* button : held) button->setEnabled(true);
+            // A close during the set-up ends here: the port is freed, then the program ends.
+            if (window.closeRequested) {
+                window.FreeConnection();
+                emit window.Closed();
+            }
         }
     } setUp(*this, held);
     QCoreApplication::processEvents();

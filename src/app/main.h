@@ -191,6 +191,8 @@ private:
     // A failed timed save is shown once until a save succeeds again.
     bool timedSaveFailureShown = false;
     bool settingUp = false;
+    // The window was closed while a connection was being set up.
+    bool closeRequested = false;
     // The translation key laMessage shows, so a language change translates it too.
     const char* messageKey = nullptr;
     std::unique_ptr<TfrmPreluneConfig> preluneConfig;

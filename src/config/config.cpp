@@ -190,6 +190,7 @@ bool TFormConfig::ReadDeviceSettings() {
         return false;
     }
     TfrmInterface& io = *sensorInterface_;
+    if (io.IsCancelled()) return false;
     debugLine(QStringLiteral("Generating config messages."));
     // An earlier failed attempt leaves the receive service in data mode, where
     // every exchange is refused.
@@ -213,7 +214,10 @@ bool TFormConfig::ReadDeviceSettings() {
         return false;
     }
     try {
-        if (!ReadConfiguration()) return false;
+        if (!ReadConfiguration()) {
+            io.ExitSetupMode();
+            return false;
+        }
     } catch (const std::exception& e) {
         debugLine(QStringLiteral("Reading the configuration failed: ") +
                   QString::fromLocal8Bit(e.what()));
@@ -240,6 +244,7 @@ void TFormConfig::LeaveAfterFailure() {
 // Asks for REPORT or UNITS: the answer without its key, whether it had one; false
 // when the sensor did not answer.
 bool TFormConfig::ReadFormatSetting(const QString& command, QString& answer, bool& keyed) {
+    if (Cancelled()) return false;
     sensorInterface_->SendCmdGetSingleResp(command, answer);
     keyed = StripResponseKey(answer);
     debugLine(answer);
@@ -268,14 +273,25 @@ bool TFormConfig::ReadFormat() {
     return true;
 }
 
-// Everything after REPORT and UNITS, up to leaving setup mode.
+bool TFormConfig::Cancelled() const {
+    if (!sensorInterface_->IsCancelled()) return false;
+    debugLine(QStringLiteral("Reading the configuration was cancelled."));
+    return true;
+}
+
+// Everything after REPORT and UNITS, up to leaving setup mode; false when the
+// set-up was cancelled (it stops before the next exchange).
 bool TFormConfig::ReadConfiguration() {
+    if (Cancelled()) return false;
     ReadSubst();
     if (substCount_ > 0) {
+        if (Cancelled()) return false;
         ReadSensorTypes();
         step();
+        if (Cancelled()) return false;
         ReadAnalogInputs();
         step();
+        if (Cancelled()) return false;
         ReadDigCount();
         step();
         MapInputNames();
@@ -286,9 +302,11 @@ bool TFormConfig::ReadConfiguration() {
     }
     reportFields_.clear();
     SplitString(reportFields_, report_, QLatin1Char(','));
+    if (Cancelled()) return false;
     ReadMsgMode();
     step();
     if (unitName_.contains(QStringLiteral("HEATING="))) {
+        if (Cancelled()) return false;
         ReadHeating();
         step();
     }

@@ -70,7 +70,8 @@ public:
     QWidget* StatusForm() const { return statusForm_; }
 
     // One attempt to read the configuration in setup mode; every attempt starts
-    // the receive service in command mode and leaves setup mode again.
+    // the receive service in command mode and leaves setup mode again. Once the
+    // command layer is cancelled the attempt asks nothing more and fails.
     bool ReadDeviceSettings();
     // Parses the reporting-format table from the current report and units: 0,
     // the table's error result, or 16 without a table.
@@ -132,6 +133,8 @@ private:
     bool ReadFormatSetting(const QString& command, QString& answer, bool& keyed);
     bool ReadFormat();
     bool ReadConfiguration();
+    // The connection set-up was cancelled: no further exchange goes out.
+    bool Cancelled() const;
     void ReadSubst();
     void ReadSensorTypes();
     void ReadAnalogInputs();

@@ -58,6 +58,12 @@ TfrmSensor::~TfrmSensor() {
 
 void TfrmSensor::ShowDebugText(const QString& text) { memo.append(text); }
 
+void TfrmSensor::Cancel() {
+    if (!cancelled) debugLine(QStringLiteral("Connection set-up cancelled."));
+    cancelled = true;
+    if (commandLayer) commandLayer->Cancel();
+}
+
 bool TfrmSensor::IsFinished() const {
     return !(configWindow && configWindow->isVisible()) && !(status && status->isVisible());
 }
@@ -91,6 +97,7 @@ int TfrmSensor::Init(const aDeviceCommsInfo* info, TRegistryHandler* registry) {
         settings->GetPowerOnTime(powerOnTime);
     }
 
+    if (cancelled) return SetUpCancelled;
     if (deviceInfo->mode != MODE_DISCONNECTED) {
         const int opened = OpenPort();
         if (opened != ERR_NONE) {
@@ -101,6 +108,7 @@ int TfrmSensor::Init(const aDeviceCommsInfo* info, TRegistryHandler* registry) {
 
     commandLayer = new TfrmInterface(this);
     commandLayer->SetComms(channel.get());
+    if (cancelled) commandLayer->Cancel();
 
     config = new TFormConfig(nullptr);
     configWindow = new TFormConfigWindow(*config);
@@ -123,15 +131,21 @@ int TfrmSensor::Init(const aDeviceCommsInfo* info, TRegistryHandler* registry) {
     switch (deviceInfo->mode) {
         case MODE_CONNECTED:
             result = ReadConfigurationFromSensor();
-            if (result == ERR_NONE) result = StartLiveDisplay();
             break;
         case MODE_RECEIVING:
             result = ReadConfigurationFromFile();
-            if (result == ERR_NONE) result = StartLiveDisplay();
             break;
         case MODE_DISCONNECTED:
-            configWindow->show();
             break;
+    }
+    // A set-up cancelled while it waited shows no window.
+    if (result == ERR_NONE && cancelled) result = SetUpCancelled;
+    if (result == ERR_NONE) {
+        if (deviceInfo->mode == MODE_DISCONNECTED) {
+            configWindow->show();
+        } else {
+            result = StartLiveDisplay();
+        }
     }
     if (result != ERR_NONE) return result;
     Timer1->start();
@@ -155,10 +169,11 @@ int TfrmSensor::ReadConfigurationFromSensor() {
     commandLayer->ExitSetupMode();
     status->ProgressBarGrabConfig->show();
     bool read = false;
-    for (int attempt = 1; attempt <= ConfigReadAttempts && !read; ++attempt) {
+    for (int attempt = 1; attempt <= ConfigReadAttempts && !read && !cancelled; ++attempt) {
         read = config->ReadDeviceSettings();
         if (!read) debugLine(QStringLiteral("Could not auto-retrieve format specifier"));
     }
+    if (cancelled) return SetUpCancelled;
     if (!read) return ERR_LINE_COUNT;
     if (config->IsPollMode()) {
         EndProgram(QStringLiteral("Error"),

@@ -32,6 +32,8 @@ public:
     static constexpr int TimerIntervalMs = 175;
     // Init's result when the program was told to end (only seen when the end is recorded).
     static constexpr int ProgramEnded = -1;
+    // Init's result when the set-up was cancelled.
+    static constexpr int SetUpCancelled = -2;
 
     explicit TfrmSensor(QObject* owner = nullptr);
     ~TfrmSensor() override;
@@ -42,6 +44,11 @@ public:
     // message mode and a parameter file that cannot configure the connection end
     // the program. Exceptions pass to the caller.
     int Init(const aDeviceCommsInfo* deviceInfo, TRegistryHandler* registry);
+    // Stops a set-up under way (it may be waiting in an exchange): no further
+    // exchange goes out except leaving setup mode, no window is shown, and Init
+    // returns SetUpCancelled.
+    void Cancel();
+    bool IsCancelled() const { return cancelled; }
     // Neither the configuration window nor the live-display window is visible.
     bool IsFinished() const;
     int OpenPort();
@@ -83,6 +90,7 @@ private:
     TfrmGuiSettings* settings = nullptr;
     bool useDongle = false;
     int powerOnTime = 0;
+    bool cancelled = false;
 
     QString caption;
     QStringList memo;

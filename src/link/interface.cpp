@@ -57,6 +57,7 @@ int TfrmInterface::PopRxLine(QString& line) {
 
 int TfrmInterface::SendCmdGetMultipleResp(const QString& command, QStringList& lines) {
     if (!comms) return ERR_RX_SERVICE_NOT_STARTED;
+    if (cancelled) return ERR_NO_RESPONSE;
     return comms->SendCmdGetMultipleResp(command, lines);
 }
 
@@ -64,6 +65,10 @@ int TfrmInterface::SendCmdGetSingleResp(const QString& command, QString& respons
     if (!comms) {
         response = QStringLiteral("UNDEFINED");
         return ERR_RX_SERVICE_NOT_STARTED;
+    }
+    if (cancelled) {
+        response = QStringLiteral("UNDEFINED");
+        return ERR_LINE_COUNT;
     }
     return comms->SendCmdGetSingleResp(command, response, true);
 }
@@ -73,7 +78,7 @@ bool TfrmInterface::SendCmdWithRetries(const QString& command, const QString& ex
     // A negative retry count means no retry: the command still goes out once.
     // Counted wide so that the largest stored count cannot overflow.
     const qint64 attempts = qint64(qMax(retries, 0)) + 1;
-    for (qint64 attempt = 0; attempt < attempts; ++attempt) {
+    for (qint64 attempt = 0; attempt < attempts && !cancelled; ++attempt) {
         debugLine(QStringLiteral("Retry Sending: ") + command + QStringLiteral("..."));
         if (comms) {
             comms->SendCmdGetSingleResp(command, response, appendCR);
@@ -131,10 +136,10 @@ int TfrmInterface::EnterSetupMode() {
     } else if (comms) {
         const QString command = QStringLiteral("**") + unitId.repeated(4) + QStringLiteral("\n");
         QStringList lines;
-        entered = comms->SendCmdGetMultipleResp(command, lines) == ERR_NONE &&
+        entered = !cancelled && comms->SendCmdGetMultipleResp(command, lines) == ERR_NONE &&
                   holdsLine(lines, QStringLiteral("SETUP MODE"));
         // A sensor already in setup mode calls the command unnecessary.
-        if (!entered) {
+        if (!entered && !cancelled) {
             entered = comms->SendCmdGetMultipleResp(command, lines) == ERR_NONE &&
                       (holdsLine(lines, QStringLiteral("UNNECESSARY COMMAND")) ||
                        holdsLine(lines, QStringLiteral("ILLEGAL COMMAND LINE")));
@@ -153,6 +158,12 @@ int TfrmInterface::ExitSetupMode() {
     constexpr int SettleMs = 1000;
     TfrmComPortUtils::Pause(SettleMs);
     if (!comms) return ERR_NONE;
+    if (cancelled) {
+        // The answers are not looked at: a set-up that is being stopped sends the
+        // same bytes as the two exchanges but does not wait for them.
+        for (int i = 0; i < 2; ++i) comms->SendString(QStringLiteral("\rEXIT\r"));
+        return ERR_NONE;
+    }
     QString response;
     comms->SendCmdGetSingleResp(QStringLiteral("EXIT"), response, true);
     comms->SendCmdGetSingleResp(QStringLiteral("EXIT"), response, true);

@@ -34,7 +34,16 @@ public:
     // A unit id that may go into the setup-mode command: 1 to 4 printable characters.
     static bool IsValidUnitId(const QString& id);
 
+    // Stops the set-up that uses this layer: from now on every exchange is refused
+    // as if the sensor gave no answer; leaving setup mode still sends its two
+    // EXIT commands, without waiting for their (ignored) answers.
+    void Cancel() { cancelled = true; }
+    bool IsCancelled() const { return cancelled; }
+
     TComms* comms = nullptr;
     std::int32_t retries = 2;
     QString unitId;
+
+private:
+    bool cancelled = false;
 };

@@ -59,6 +59,20 @@ protected:
         file.write(content);
     }
     void writeWorkingCopy(const QByteArray& content) const { writeFile(workingCopy(), content); }
+    // The shipped settings with the given element values replaced, as the working copy.
+    void writeSettings(const QList<std::pair<QByteArray, QByteArray>>& values) const {
+        QFile shipped(programFile(QStringLiteral("NimbaloDefaultSettings.zsf")));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QByteArray text = shipped.readAll();
+        for (const auto& [key, value] : values) {
+            const QByteArray open = "<" + key + ">";
+            const qsizetype from = text.indexOf(open);
+            ASSERT_GE(from, 0) << key.constData();
+            const qsizetype to = text.indexOf("<", from + open.size());
+            text.replace(from + open.size(), to - from - open.size(), value);
+        }
+        writeWorkingCopy(text);
+    }
     void writeDefaultFile(const QByteArray& content) const {
         writeFile(programFile(QStringLiteral("NimbaloDefaultSettings.zsf")), content);
     }

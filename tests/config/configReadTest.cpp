@@ -343,6 +343,53 @@ TEST_F(ConfigRead, MissingNamesAndTypesGiveEmptyEntries) {
     EXPECT_EQ(maximum, 5);
 }
 
+// The command layer is cancelled right after the named exchange (the set-up's
+// window was closed while it waited): nothing more is asked, setup mode is left.
+class CancelledAfter : public ScriptedInterface {
+public:
+    CancelledAfter(SensorProfile profile, QString trigger)
+        : ScriptedInterface(std::move(profile)), trigger(std::move(trigger)) {}
+    int SendCmdGetSingleResp(const QString& command, QString& response) override {
+        const int result = ScriptedInterface::SendCmdGetSingleResp(command, response);
+        if (command == trigger) Cancel();
+        return result;
+    }
+    int SendCmdGetMultipleResp(const QString& command, QStringList& lines) override {
+        const int result = ScriptedInterface::SendCmdGetMultipleResp(command, lines);
+        if (command == trigger) Cancel();
+        return result;
+    }
+    QString trigger;
+};
+
+TEST_F(ConfigRead, CancelStopsBeforeTheNextExchangeAndLeavesSetupMode) {
+    const QStringList all{"REPORT",   "UNITS",   "SUBST",  "SENSTYPE",
+                          "ANIP",     "DIGCOUNT", "MSGMODE", "HEATING"};
+    for (qsizetype last = 0; last < all.size(); ++last) {
+        const QString trigger = all.at(last);
+        const SensorProfile profile = SensorProfiles::substitutedInputs();
+        CancelledAfter cancelling(profile, trigger);
+        TFormConfig model;
+        model.SetConnection(MODE_CONNECTED, identityOf(profile));
+        model.SetInterface(&cancelling);
+        // Cancelled after the last question, the read is whole.
+        const bool whole = trigger == "HEATING";
+        EXPECT_EQ(model.ReadDeviceSettings(), whole) << trigger.toStdString();
+        EXPECT_EQ(cancelling.log,
+                  QStringList({"<mode 1>", "<enter>"}) + all.mid(0, last + 1) +
+                      QStringList{"<exit>"})
+            << trigger.toStdString();
+        EXPECT_FALSE(cancelling.inSetupMode) << trigger.toStdString();
+    }
+}
+
+TEST_F(ConfigRead, CancelledBeforeTheAttemptAsksNothing) {
+    connect(SensorProfiles::substitutedInputs());
+    io->Cancel();
+    EXPECT_FALSE(config.ReadDeviceSettings());
+    EXPECT_TRUE(io->log.isEmpty()) << io->log.join(' ').toStdString();
+}
+
 TEST_F(ConfigRead, WithoutACommandLayerTheAttemptFails) {
     config.SetConnection(MODE_CONNECTED, "x");
     EXPECT_FALSE(config.ReadDeviceSettings());

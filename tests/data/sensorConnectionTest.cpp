@@ -114,6 +114,26 @@ TEST_F(SensorConnection, PowerOnWaitOnlyWithTheDongleOptionAnd7461InTheIdentity)
     }
 }
 
+// The main window was closed before the set-up began (while it processed its
+// messages): no port is tried and no window shows.
+TEST_F(SensorConnection, CancelledBeforeTheSetUpOpensNoPortAndShowsNoWindow) {
+    for (const ConnectionMode mode : {MODE_DISCONNECTED, MODE_CONNECTED, MODE_RECEIVING}) {
+        TfrmSensor sensor;
+        aDeviceCommsInfo info;
+        info.portIndex = 4;  // nothing published on COM5
+        info.mode = mode;
+        sensor.Cancel();
+        EXPECT_EQ(sensor.Init(&info, mainWindow.GetRegistryHandler()),
+                  TfrmSensor::SetUpCancelled)
+            << mode;
+        EXPECT_TRUE(sensor.MemoLines().isEmpty()) << mode;
+        EXPECT_TRUE(sensor.IsFinished()) << mode;
+        EXPECT_FALSE(sensor.Timer1->isActive()) << mode;
+    }
+    EXPECT_TRUE(boxes->shown.empty());
+    EXPECT_TRUE(exits->statuses.empty());
+}
+
 TEST_F(SensorConnection, PortThatDoesNotOpenReturnsItsResultAndDropsTheChannel) {
     TfrmSensor sensor;
     aDeviceCommsInfo info;

@@ -41,21 +41,6 @@ protected:
         ASSERT_TRUE(sensor.publish(ports.path(), 1));
     }
 
-    // The shipped settings with the given replacements.
-    void writeSettings(const QList<std::pair<QByteArray, QByteArray>>& values) {
-        QFile shipped(programFile(QStringLiteral("NimbaloDefaultSettings.zsf")));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        QByteArray text = shipped.readAll();
-        for (const auto& [key, value] : values) {
-            const QByteArray open = "<" + key + ">";
-            const qsizetype from = text.indexOf(open);
-            ASSERT_GE(from, 0) << key.constData();
-            const qsizetype to = text.indexOf("<", from + open.size());
-            text.replace(from + open.size(), to - from - open.size(), value);
-        }
-        writeWorkingCopy(text);
-    }
-
     PortsFolder ports;
     SimSensor sensor;
 };

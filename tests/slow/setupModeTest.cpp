@@ -35,6 +35,31 @@ TEST_F(SensorLink, ExitSetupModeSendsExitTwiceAfterASecond) {
     EXPECT_EQ(sensor.heardCommands(), QList<QByteArray>({"EXIT", "EXIT"}));
 }
 
+// A cancelled set-up asks the sensor nothing more, but can still take it out of setup mode.
+TEST_F(SensorLink, CancelledLayerRefusesEveryExchangeButLeavingSetupMode) {
+    sensor.setIdentity(Identity);
+    sensor.setSetupMode(true);
+    iface.Cancel();
+
+    EXPECT_EQ(iface.EnterSetupMode(), ERR_COMMAND_FAILED);
+    QString answer;
+    EXPECT_EQ(iface.SendCmdGetSingleResp("REPORT", answer), ERR_LINE_COUNT);
+    EXPECT_EQ(answer, "UNDEFINED");
+    QStringList lines;
+    EXPECT_EQ(iface.SendCmdGetMultipleResp("SUBST", lines), ERR_NO_RESPONSE);
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(heardBytes(), "");
+
+    const auto called = std::chrono::steady_clock::now();
+    EXPECT_EQ(iface.ExitSetupMode(), ERR_NONE);
+    // The settle, then the exchanges' twelve bytes at 100 ms each, without the answer waits.
+    EXPECT_LT(msBetween(called, std::chrono::steady_clock::now()),
+              1000 + 12 * 100 + BaseResponseTimeout);
+    EXPECT_EQ(heardBytes(), "\rEXIT\r\rEXIT\r");
+    EXPECT_FALSE(sensor.inSetupMode());
+    EXPECT_EQ(sensor.heardCommands(), QList<QByteArray>({"EXIT", "EXIT"}));
+}
+
 // A whole configuration-style session, echo on: in, questions (no data line in
 // between), out, and the sensor streams again.
 TEST_F(SensorLink, SessionEntersAsksAndLeaves) {
