@@ -27,7 +27,9 @@ struct TfrmDirDialDisplay::Keyword {
 
 namespace {
 
-constexpr QSize DesignSize{209, 417};
+// Not named DesignSize: inside the panel's members that name is the kit form's
+// 118-wide gauge design, which would hide this one.
+constexpr QSize DialFormSize{209, 417};
 constexpr int FaceSide = 208;
 constexpr int TextWidth = 110;
 constexpr double PlotInitial = -1e10;
@@ -64,7 +66,7 @@ TfrmDirDialDisplay::TfrmDirDialDisplay(QWidget* owner, TFormConfig* config,
     : TPanelForm(owner,
                  {"frmDirDialDisplay", "LabelWindDirTitle", "LabelWindDir", "LabelWindDirMin",
                   "LabelWindDirMax"},
-                 DesignSize),
+                 DialFormSize),
       dialArea(gaugeRect, {"CorvelDialWindDir", "ImageDialDirCentre"},
                windfaces::DrawCompassFace(QSize(FaceSide, FaceSide), false)),
       services_(PanelServices::Take(config, values, field)),

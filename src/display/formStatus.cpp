@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "app/debugWin.h"
 #include "app/exceptionBox.h"
@@ -440,33 +441,64 @@ void TFormStatus::BuildPanels() {
     }
     const std::vector<PanelPlan> plans = PlanPanels(fields, inputs);
 
-    int x = 0;
     for (const PanelPlan& plan : plans) {
         if (DisplayCount() == MaxDisplays) {
             debugLine(QStringLiteral("Too many display panels: only the first %1 are shown.")
                           .arg(MaxDisplays));
             break;
         }
-        AddPanel(plan, x);
+        AddPanel(plan);
     }
     if (lastDivider) lastDivider->hide();
-    sb1->Arrange();
 
     if (lastDivider) {
-        const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (shown) x = qMin(x, shown->geometry().width() - 30);
-        resize(x - lastDivider->width(), height());
+        // The panels take their widths from the window's on the first resize,
+        // which can differ from the widths they were built with: the window is
+        // made as wide as they will be then, so that none hides behind the
+        // scroll bar on a screen wide enough.
+        resize(ShownStripWidth(ScreenWidthCap()) - lastDivider->width(), height());
     }
+    sb1->Arrange();
     layout = {DisplayCount(), dialCount, width()};
-    setMinimumSize(MinWidth, MinHeight);
+    // A window without panels keeps the size it has and can be made smaller.
+    if (lastDivider) setMinimumSize(MinWidth, MinHeight);
 }
 
-void TFormStatus::AddPanel(const PanelPlan& plan, int& x) {
+int TFormStatus::ScreenWidthCap() const {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->geometry().width() - 30 : std::numeric_limits<int>::max();
+}
+
+int TFormStatus::StripWidthAt(int windowWidth) const {
+    QWidget scrollBox;
+    scrollBox.resize(windowWidth, sb1->height());
+    const PanelLayout trial{DisplayCount(), dialCount, windowWidth};
+    int strip = 0;
+    for (VDisplay* display : displays) {
+        display->Resize(scrollBox, trial);
+        strip += dynamic_cast<QWidget&>(*display).width() + DividerWidth;
+    }
+    return strip;
+}
+
+// Dial panels widen with the window, so the width is found from below: each
+// step lays the panels out in a window as wide as they took in the last one,
+// until they take no more (or the screen is full).
+int TFormStatus::ShownStripWidth(int cap) const {
+    int strip = 0;
+    for (int step = 0; step < 100; ++step) {
+        const int next = std::min(StripWidthAt(std::max(0, strip - DividerWidth)), cap);
+        if (next <= strip) break;
+        strip = next;
+    }
+    return strip;
+}
+
+void TFormStatus::AddPanel(const PanelPlan& plan) {
     const CreatedPanel panel =
         factory(plan.kind, this, config, values, plan.field, plan.rangeMin, plan.rangeMax);
     if (!panel.widget || !panel.display) return;
     sb1->AddPanel(panel.widget);
-    x += panel.widget->width();
     displays.push_back(panel.display);
     if (plan.dial) ++dialCount;
 
@@ -474,7 +506,6 @@ void TFormStatus::AddPanel(const PanelPlan& plan, int& x) {
     divider->setPixmap(imageDivider->pixmap());
     divider->setFixedSize(imageDivider->size());
     sb1->AddDivider(divider);
-    x += divider->width();
     lastDivider = divider;
 }
 

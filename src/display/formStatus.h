@@ -149,7 +149,13 @@ private:
     void SetButtonCaption(QPushButton* button, const QString& text);
 
     void BuildPanels();
-    void AddPanel(const PanelPlan& plan, int& x);
+    void AddPanel(const PanelPlan& plan);
+    // The screen width less 30: the widest the window opens.
+    int ScreenWidthCap() const;
+    // The width of the strip of panels and dividers once laid out in a window
+    // of the given width, and that width where the panels settle, at most cap.
+    int StripWidthAt(int windowWidth) const;
+    int ShownStripWidth(int cap) const;
     void ShowConnectionState(const QString& identityText);
     void ShowHeaterLabel(const QString& identityText);
     void UpdateHeaterLabels();

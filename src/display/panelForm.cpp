@@ -112,10 +112,15 @@ int TPanelForm::WrappedTitleWidth() const {
     return high;
 }
 
-void TPanelForm::FitWidthToTitle() {
-    const int needed = WrappedTitleWidth();
-    minimumWidth_ = needed;
-    if (needed > width()) resize(needed, height());
+void TPanelForm::FitWidthToTitle() { KeepWidthAtLeast(WrappedTitleWidth()); }
+
+void TPanelForm::FitWidthToCaption(const QLabel& caption) {
+    KeepWidthAtLeast(QFontMetrics(caption.font()).horizontalAdvance(caption.text()) + 6);
+}
+
+void TPanelForm::KeepWidthAtLeast(int width) {
+    minimumWidth_ = std::max(minimumWidth_, width);
+    if (width > this->width()) resize(width, height());
 }
 
 void TPanelForm::ResizeTo(const QWidget& scrollBox, const PanelLayout& layout, int nominalWidth,

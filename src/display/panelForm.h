@@ -49,6 +49,9 @@ public:
     // long translation neither is cut off nor makes the panel very wide. The
     // width stays the panel's least on later resizes.
     void FitWidthToTitle();
+    // The same for a one-line caption that must show whole (the temperature
+    // panel's dew-point title): the panel is at least its width plus 6 pixels.
+    void FitWidthToCaption(const QLabel& caption);
     // Width by the text and bar-gauge rule for nominal width W, then the bar
     // rectangle with factor k inside gaugeRect. The layout is kept so that a
     // later change of the panel's height lays the bar out again.
@@ -88,6 +91,8 @@ protected:
 
 private:
     void PlaceBar();
+    // The least width the panel keeps from now on; widens it at once when narrower.
+    void KeepWidthAtLeast(int width);
 
     PanelLayout layout_;
     bool hasLayout_ = false;

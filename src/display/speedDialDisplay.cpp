@@ -34,7 +34,9 @@ namespace {
 
 using TKeyword = TfrmSpeedDialDisplay;
 
-constexpr QSize DesignSize{208, 417};
+// Not named DesignSize: inside the panel's members that name is the kit form's
+// 118-wide gauge design, which would hide this one.
+constexpr QSize DialFormSize{208, 417};
 constexpr int FaceSide = 208;
 constexpr int TextWidth = 110;
 constexpr double PlotInitial = -1e10;
@@ -86,7 +88,7 @@ TfrmSpeedDialDisplay::TfrmSpeedDialDisplay(QWidget* owner, TFormConfig* config,
     : TPanelForm(owner,
                  {"frmSpeedDialDisplay", "LabelWindSpeedTitle", "LabelWindSpeed",
                   "LabelWindSpeedMin", "LabelWindSpeedMax"},
-                 DesignSize),
+                 DialFormSize),
       dialArea(gaugeRect, {"CorvelDialWindSpeed", "ImageDialSpeedCentre"},
                windfaces::DrawSpeedDialFace(QSize(FaceSide, FaceSide),
                                             speeddial::SpeedUnits[0].fullScale)),

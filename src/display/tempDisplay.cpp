@@ -86,6 +86,8 @@ TfrmTempDisplay::TfrmTempDisplay(QWidget* owner, TFormConfig* config, TfrmSensor
     }
     LabelDewPointTitle->setText(services_.Translate(QStringLiteral("DEW_POINT")));
     FitWidthToTitle();
+    // The dew-point title has one line: a long translation widens the panel.
+    if (dewShown_) FitWidthToCaption(*LabelDewPointTitle);
 
     UseUnits("TEMP", TemperatureUnits(QSize(20, 18), {9, 35, 61}, 44, CelsiusScale, WholeScale),
              TemperatureUnitChoice(), 0);

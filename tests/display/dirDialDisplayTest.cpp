@@ -161,6 +161,10 @@ TEST_F(DirPanel, StaleReadsGiveFailedSecondsAndSilverText) {
     panel->Plot()->hide();
 }
 
+TEST_F(DirPanel, DialIsBuiltAtItsDesignWidth) {
+    EXPECT_EQ(make<TfrmDirDialDisplay>("DIR", 0, 0)->width(), 209);
+}
+
 TEST_F(DirPanel, InputIsTextOnly) {
     auto* panel = make<TfrmDirDialDisplay>("DIG3", 0, 0);
     EXPECT_FALSE(panel->DialShown());

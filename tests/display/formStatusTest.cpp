@@ -7,7 +7,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/programTitle.h"
 #include "display/panelScrollBox.h"
@@ -89,6 +91,27 @@ TEST_F(StatusWindow, PresetReportBuildsSixPanelsWithDividersAndLayout) {
     EXPECT_EQ(window->size(), QSize(760, 625));
 }
 
+TEST_F(StatusWindow, OpensAsWideAsThePanelsAreOnceLaidOutInIt) {
+    useFormat(PresetReport, PresetUnits);
+    // Built 100 wide, the panels take 80 on a resize; the two dials a quarter of
+    // the window, at least 120, as dials widen with the window.
+    widthRule = [](const StubPanel& panel, int scrollWidth) {
+        const bool dial = panel.kind == PanelKind::DirDial || panel.kind == PanelKind::SpeedDial;
+        return dial ? std::max(120, scrollWidth / 4) : 80;
+    };
+    auto window = startWindow();
+
+    // Below the window's least width (760), which it then takes.
+    const int base = window->Layout().baseWidth;
+    int shown = 5 * TFormStatus::DividerWidth;
+    for (const StubPanel* panel : panels) {
+        EXPECT_EQ(panel->width(), widthRule(*panel, base)) << panel->field.toStdString();
+        shown += panel->width();
+    }
+    EXPECT_EQ(base, shown) << "the window is as wide as the panels laid out in it";
+    EXPECT_GT(base, 4 * 80 + 2 * 120 + 55) << "the dials took their share of that width";
+}
+
 TEST_F(StatusWindow, DewPointWithoutTemperatureGetsItsPanelAfterHumidity) {
     useFormat("NODE,DIR,SPEED,PRESS,RH,DEWPOINT,VOLT,STATUS,CHECK", "-, -, MS, HPA, %, C, V, -, -");
     auto window = startWindow();
@@ -128,6 +151,9 @@ TEST_F(StatusWindow, AReportWithSixtyOnePanelFieldsStopsAtSixty) {
     auto window = startWindow();
     EXPECT_EQ(window->DisplayCount(), TFormStatus::MaxDisplays);
     EXPECT_EQ(panels.size(), 60u);
+    EXPECT_EQ(window->Layout().baseWidth,
+              window->screen()->geometry().width() - 30 - TFormStatus::DividerWidth)
+        << "no wider than the screen";
     EXPECT_TRUE(debugOutput.contains(
         QStringLiteral("Too many display panels: only the first 60 are shown.")));
 }
@@ -148,12 +174,19 @@ TEST_F(StatusWindow, AKindWithoutPanelClassGetsNoPanelAndNoDivider) {
     EXPECT_EQ(window->Layout().baseWidth, 5 * 111 - 11);
 }
 
-TEST_F(StatusWindow, NoPanelsKeepTheDesignWidth) {
+TEST_F(StatusWindow, NoPanelsKeepTheDesignWidthAndNoMinimumSize) {
     useFormat("NODE,VOLT,CHECK", "-, V, -");
     auto window = startWindow();
     EXPECT_EQ(window->DisplayCount(), 0);
     EXPECT_EQ(window->width(), 901);
     EXPECT_EQ(window->Layout().displayCount, 0);
+
+    // Without panels a resize does nothing, so the user can make it smaller.
+    window->show();
+    QCoreApplication::processEvents();
+    window->resize(600, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(600, 400));
 }
 
 // ---- The refresh tick ------------------------------------------------------------------

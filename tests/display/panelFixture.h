@@ -15,6 +15,8 @@
 #include "display/gaugePanel.h"
 #include "display/panelLabel.h"
 
+#include "clippedText.h"
+
 // Answers the gauge-range dialog like a user: types the two limits and presses
 // Set (or Cancel), running the dialog's own check.
 class RangeDialogUser final : public MessageService {
@@ -48,42 +50,6 @@ public:
     QString shownTitle;
     QStringList boxes;
 };
-
-// Text that does not fit its label: a single line wider than the label, or
-// wrapped text taller than it.
-inline QStringList clippedLabels(const QWidget& panel) {
-    QStringList clipped;
-    for (const QLabel* label : panel.findChildren<QLabel*>()) {
-        if (label->isHidden() || label->text().isEmpty()) continue;
-        const QFontMetrics metrics(label->font());
-        const bool fits = label->wordWrap()
-                              ? metrics.boundingRect(QRect(0, 0, label->width(), 1000),
-                                                     Qt::TextWordWrap, label->text())
-                                        .height() <= label->height()
-                              : metrics.horizontalAdvance(label->text()) <= label->width();
-        if (!fits) clipped << panel.objectName() + "/" + label->objectName() + ": " + label->text();
-    }
-    return clipped;
-}
-
-// Button captions (any of their lines) wider than their button, measured in bold as the chosen one
-// shows.
-inline QStringList clippedButtons(const QWidget& panel) {
-    QStringList clipped;
-    for (const QPushButton* button : panel.findChildren<QPushButton*>()) {
-        if (button->isHidden()) continue;
-        QFont bold = button->font();
-        bold.setBold(true);
-        int widest = 0;
-        for (const QString& line : button->text().split(QLatin1Char('\n'))) {
-            widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(line));
-        }
-        if (widest + 2 > button->width()) {
-            clipped << panel.objectName() + "/" + button->objectName() + ": " + button->text();
-        }
-    }
-    return clipped;
-}
 
 // A connection's configuration and value store with the shipped default
 // settings and translations, a live-display window to own the panels, and the

@@ -243,6 +243,8 @@ TEST_F(SpeedPanel, InputPanelIsTextOnlyWithItsName) {
 TEST_F(SpeedPanel, WidthFollowsTheWindowByLayout) {
     auto* dial = make<TfrmSpeedDialDisplay>("SPEED", 0, 60);
     auto* text = make<TfrmSpeedDialDisplay>("V-AXIS", -30, 30);
+    EXPECT_EQ(dial->width(), 208) << "built at its design width, which the window adds up";
+    EXPECT_EQ(text->width(), 110);
     QWidget scrollBox;
     scrollBox.resize(2000, 400);
     const PanelLayout layout{4, 1, 900};

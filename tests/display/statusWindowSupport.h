@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -49,6 +50,7 @@ public:
     void Resize(const QWidget& scrollBox, const PanelLayout& layout) override {
         scrollWidth = scrollBox.width();
         lastLayout = layout;
+        if (widthRule) resize(widthRule(*this, scrollWidth), height());
         call(QStringLiteral("Resize"));
     }
 
@@ -59,6 +61,8 @@ public:
     TfrmGuiSettings* loadedFrom = nullptr;
     int scrollWidth = -1;
     PanelLayout lastLayout;
+    // The width the panel takes on a resize, from the scroll box's; none keeps its width.
+    std::function<int(const StubPanel&, int)> widthRule;
 
 protected:
     // A grey frame with the field's name, so screenshots show where each panel lies.
@@ -90,6 +94,7 @@ protected:
             auto* panel =
                 new StubPanel(owner, calls, kind, field, rangeMin, rangeMax,
                               throwingFields.count(field) ? throwing : std::set<QString>{});
+            panel->widthRule = widthRule;
             panels.push_back(panel);
             return panel;
         };
@@ -121,4 +126,5 @@ protected:
     std::vector<StubPanel*> panels;
     std::set<QString> throwingFields;
     std::set<QString> throwing;
+    std::function<int(const StubPanel&, int)> widthRule;
 };

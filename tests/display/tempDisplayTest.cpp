@@ -169,6 +169,18 @@ TEST_F(TemperaturePanel, DewLineOnlyOnTempWithDewPointInThePanelsUnit) {
     EXPECT_EQ(panel->LabelDewpoint->text(), "48.0°F");
 }
 
+TEST_F(TemperaturePanel, ALongDewPointTitleWidensThePanelAtItsNominalWidth) {
+    mainWindow.language->SetLanguage(1);
+    auto* panel = make<TfrmTempDisplay>("TEMP", -35, 70);
+    mainWindow.language->SetLanguage(0);
+    ASSERT_EQ(panel->LabelDewPointTitle->text(), "Point de rosée");
+    QWidget scrollBox;
+    scrollBox.resize(600, 485);
+    panel->Resize(scrollBox, PanelLayout{6, 2, 600});
+    EXPECT_GT(panel->width(), 88);
+    EXPECT_EQ(clippedLabels(*panel), QStringList());
+}
+
 TEST_F(TemperaturePanel, NoDewLineWithoutDewPointInTheFormat) {
     connectToFormat("NODE,TEMP,STATUS,CHECK", "-, C, -, -");
     auto* panel = make<TfrmTempDisplay>("TEMP", -35, 70);

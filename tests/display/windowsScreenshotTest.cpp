@@ -130,18 +130,8 @@ TEST_F(WindowPicture, LiveDisplayOnThePresetReport) {
 }
 
 TEST_F(WindowPicture, LiveDisplayOnManyFields) {
-    SensorProfile profile = SensorProfiles::presetWind();
-    profile.answers["REPORT"] = {
-        "REPORT = NODE,DIR,SPEED,GDIR,GSPEED,PRESS,PASL,RH,AH,TEMP,DEWPOINT,WCHILL,HEATIDX,"
-        "WBTEMP,AIRDENS,SOLARRAD,SOLARHOURS,PRECIPT,PRECIPI,PRECIPS,XTILT,YTILT,ZORIENT,VOLT,"
-        "STATUS,CHECK"};
-    profile.answers["UNITS"] = {
-        "UNITS = -, -, MS, -, MS, HPA, HPA, %, G/M3, C, C, C, C, C, KG/M3, WM2, HRS, MM, MMH, "
-        "-, DEG, DEG, -, V, -, -"};
-    liveDisplay(QStringLiteral("liveDisplayManyPanels"), profile,
-                {"Q,045,002.31,050,004.20,1013.2,1020.1,045.0,012.34,+021.30,+008.90,+019.80,"
-                 "+022.10,+015.20,1.2250,0450,05.5,0012.5,002.40,R,+01,-02,0,+12.1,0000,"},
-                1600);
+    liveDisplay(QStringLiteral("liveDisplayManyPanels"), SensorProfiles::manyFields(),
+                {SensorProfiles::ManyFieldsLine}, 1600);
 }
 
 }  // namespace
