@@ -14,8 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/guiSettings.h"
-#include "app/lang.h"
 #include "config/config.h"
 #include "data/reportingFormat.h"
 #include "data/sensorValues.h"
@@ -36,6 +34,8 @@
 #include "link/interface.h"
 #include "platform/systemDebug.h"
 #include "presetSensor.h"
+#include "services/guiSettings.h"
+#include "services/lang.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/guiSettings.h"
 #include "fuzzSupport.h"
+#include "services/guiSettings.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QString>
 #include <stdexcept>
 
-#include "app/lang.h"
-#include "app/translations.h"
 #include "fuzzSupport.h"
+#include "services/lang.h"
+#include "services/translations.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     FuzzSupport::initialise(argc, argv);

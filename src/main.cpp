@@ -2,8 +2,8 @@
 #include <clocale>
 
 #include "app/programEntry.h"
-#include "app/programTitle.h"
 #include "platform/consoleMessageService.h"
+#include "services/programTitle.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,10 +1,10 @@
 #include "app/deviceIdentity.h"
 
-#include "app/lang.h"
-#include "app/mainServices.h"
 #include "platform/messageService.h"
 #include "platform/systemDebug.h"
-#include "app/textPieces.h"
+#include "services/lang.h"
+#include "services/mainServices.h"
+#include "services/textPieces.h"
 
 namespace {
 

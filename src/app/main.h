@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/deviceCommsInfo.h"
-#include "app/mainServices.h"
+#include "services/deviceCommsInfo.h"
+#include "services/mainServices.h"
 #include "widgets/elidedComboBox.h"
 
 class QCheckBox;

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "app/exceptionBox.h"
 #include "app/main.h"
 #include "display/gaugeDlg.h"
 #include "link/commsInit.h"
 #include "platform/programExit.h"
+#include "services/exceptionBox.h"
 
 TProgramEntry::TProgramEntry(QString moduleFileName, QStringList arguments)
     : moduleFileName(std::move(moduleFileName)), arguments(std::move(arguments)) {}

@@ -4,18 +4,18 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "app/debugWin.h"
-#include "app/mainServices.h"
-#include "app/reghandler.h"
 #include "config/corvelDeviceUnits.h"
 #include "config/preluneConfig.h"
-#include "platform/decimalNumber.h"
 #include "data/reportingFormat.h"
 #include "link/interface.h"
 #include "link/resultCodes.h"
+#include "platform/decimalNumber.h"
 #include "platform/messageService.h"
 #include "platform/programExit.h"
-#include "app/textPieces.h"
+#include "services/debugWin.h"
+#include "services/mainServices.h"
+#include "services/reghandler.h"
+#include "services/textPieces.h"
 
 namespace {
 

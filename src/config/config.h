@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/connectionMode.h"
 #include "config/deviceUnits.h"
 #include "config/fieldUnit.h"
+#include "services/connectionMode.h"
 
 class TfrmInterface;
 class TfrmPreluneConfig;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/mainArtwork.h"
+#include "services/mainArtwork.h"
 
 QImage DrawConfigFooter(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -14,18 +14,18 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "app/debugWin.h"
-#include "app/fitText.h"
-#include "app/lang.h"
-#include "app/mainServices.h"
-#include "app/namedWidget.h"
-#include "app/programTitle.h"
 #include "config/config.h"
 #include "config/configArtwork.h"
 #include "config/requestReportFormat.h"
 #include "display/statusArtwork.h"
 #include "platform/clock.h"
 #include "platform/messageService.h"
+#include "services/debugWin.h"
+#include "services/fitText.h"
+#include "services/lang.h"
+#include "services/mainServices.h"
+#include "services/namedWidget.h"
+#include "services/programTitle.h"
 
 namespace {
 

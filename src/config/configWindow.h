@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/connectionMode.h"
+#include "services/connectionMode.h"
 
 class QGroupBox;
 class QLabel;

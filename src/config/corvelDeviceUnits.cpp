@@ -1,7 +1,7 @@
 #include "config/corvelDeviceUnits.h"
 
-#include "app/xmlBinding.h"
 #include "platform/decimalNumber.h"
+#include "services/xmlBinding.h"
 
 #include <QFile>
 #include <QLocale>

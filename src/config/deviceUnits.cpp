@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "app/debugWin.h"
 #include "config/corvelDeviceUnits.h"
 #include "link/resultCodes.h"
+#include "services/debugWin.h"
 
 TDeviceUnits TDeviceUnits::FromDocument(const TXMLsensorunitsType& root) {
     TDeviceUnits table;

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/debugWin.h"
 #include "config/config.h"
+#include "services/debugWin.h"
 
 namespace {
 

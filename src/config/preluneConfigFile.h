@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/xmlBinding.h"
+#include "services/xmlBinding.h"
 
 // Typed binding of the parameter-definition file (*.zcf): root "products", its
 // "device" elements, their "category" elements and the "param" elements inside,

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "app/lang.h"
+#include "services/lang.h"
 
 namespace {
 

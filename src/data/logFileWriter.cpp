@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include "app/debugWin.h"
 #include "link/resultCodes.h"
 #include "platform/clock.h"
 #include "platform/userFolders.h"
+#include "services/debugWin.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
-#include "app/guiSettings.h"
-#include "app/lang.h"
-#include "app/mainServices.h"
 #include "link/resultCodes.h"
 #include "platform/messageService.h"
+#include "services/guiSettings.h"
+#include "services/lang.h"
+#include "services/mainServices.h"
 
 namespace {
 

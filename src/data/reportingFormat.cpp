@@ -1,8 +1,8 @@
 #include "data/reportingFormat.h"
 
-#include "app/debugWin.h"
 #include "config/config.h"
 #include "link/resultCodes.h"
+#include "services/debugWin.h"
 
 TfrmReportingFormat::TfrmReportingFormat(QObject* owner, const TFormConfig* config)
     : QObject(owner), config_(config) {

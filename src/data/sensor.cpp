@@ -6,10 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/debugWin.h"
-#include "app/guiSettings.h"
-#include "app/lang.h"
-#include "app/mainServices.h"
 #include "config/config.h"
 #include "config/configWindow.h"
 #include "data/partsAfterPass.h"
@@ -20,6 +16,10 @@
 #include "link/resultCodes.h"
 #include "platform/messageService.h"
 #include "platform/programExit.h"
+#include "services/debugWin.h"
+#include "services/guiSettings.h"
+#include "services/lang.h"
+#include "services/mainServices.h"
 
 TfrmSensor::TfrmSensor(QObject* owner) : QObject(owner) {
     setObjectName(QStringLiteral("frmSensor"));

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/deviceCommsInfo.h"
 #include "link/comms.h"
+#include "services/deviceCommsInfo.h"
 
 class QTimer;
 class TComms;

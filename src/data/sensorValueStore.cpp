@@ -1,8 +1,8 @@
 #include "data/sensorValueStore.h"
 
-#include "app/debugWin.h"
 #include "data/reportingFormat.h"
 #include "link/resultCodes.h"
+#include "services/debugWin.h"
 
 void SensorValueStore::invalidate() {
     for (Slot& slot : slots_) slot.valid = false;

@@ -3,12 +3,12 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "app/exceptionBox.h"
 #include "data/logging.h"
 #include "data/reportingFormat.h"
 #include "link/interface.h"
 #include "link/resultCodes.h"
 #include "platform/windowMessages.h"
+#include "services/exceptionBox.h"
 
 TfrmSensorValues::TfrmSensorValues(QObject* owner, TfrmInterface* commandLayer,
                                    TfrmReportingFormat* format, TRegistryHandler* registry,

@@ -4,8 +4,6 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "app/exceptionBox.h"
-#include "app/guiSettings.h"
 #include "display/bgrColour.h"
 #include "display/historicPlot.h"
 #include "display/historyLink.h"
@@ -14,6 +12,8 @@
 #include "display/panelLabel.h"
 #include "display/windDialFaces.h"
 #include "display/windDirection.h"
+#include "services/exceptionBox.h"
+#include "services/guiSettings.h"
 #include "widgets/CorvelDial.h"
 
 struct TfrmDirDialDisplay::Keyword {

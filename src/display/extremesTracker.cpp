@@ -1,7 +1,7 @@
 #include "display/extremesTracker.h"
 
-#include "app/lang.h"
 #include "display/panelText.h"
+#include "services/lang.h"
 
 ExtremeLines ExtremeLines::Of(const TLanguage& language, const ExtremesTracker& extremes,
                               const char* format, const QString& unit, bool noDataForm) {

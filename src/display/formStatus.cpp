@@ -19,23 +19,23 @@
 #include <exception>
 #include <limits>
 
-#include "app/debugWin.h"
-#include "app/exceptionBox.h"
-#include "app/namedWidget.h"
-#include "platform/cFormat.h"
-#include "app/guiSettings.h"
-#include "app/lang.h"
-#include "app/mainArtwork.h"
-#include "app/mainServices.h"
-#include "app/programTitle.h"
-#include "app/widgetLook.h"
 #include "config/config.h"
 #include "data/sensorValues.h"
 #include "display/panelScrollBox.h"
 #include "display/statusArtwork.h"
+#include "platform/cFormat.h"
 #include "platform/clock.h"
 #include "platform/messageService.h"
 #include "platform/systemDebug.h"
+#include "services/debugWin.h"
+#include "services/exceptionBox.h"
+#include "services/guiSettings.h"
+#include "services/lang.h"
+#include "services/mainArtwork.h"
+#include "services/mainServices.h"
+#include "services/namedWidget.h"
+#include "services/programTitle.h"
+#include "services/widgetLook.h"
 
 namespace {
 

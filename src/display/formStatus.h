@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/connectionMode.h"
 #include "display/boldButtonGroup.h"
 #include "display/panelFactory.h"
 #include "display/vdisplay.h"
+#include "services/connectionMode.h"
 
 class QLabel;
 class QProgressBar;

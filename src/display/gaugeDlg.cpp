@@ -9,11 +9,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/exceptionBox.h"
+#include "platform/decimalNumber.h"
 #include "platform/messageService.h"
+#include "services/exceptionBox.h"
 #include "widgets/corvelGauge.h"
 #include "widgets/gaugeFace.h"
-#include "platform/decimalNumber.h"
 
 TfrmGaugeDlg* frmGaugeDlg = nullptr;
 

@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "app/debugWin.h"
-#include "app/exceptionBox.h"
 #include "config/config.h"
 #include "display/bgrColour.h"
 #include "display/gaugeDlg.h"
@@ -16,6 +14,8 @@
 #include "display/panelFonts.h"
 #include "display/panelLabel.h"
 #include "display/panelText.h"
+#include "services/debugWin.h"
+#include "services/exceptionBox.h"
 #include "widgets/corvelGauge.h"
 #include "widgets/gaugeFace.h"
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/debugWin.h"
 #include "config/config.h"
 #include "display/customDisplay.h"
 #include "display/depthDisplay.h"
@@ -20,6 +19,7 @@
 #include "display/tempDisplay.h"
 #include "display/tiltDisplay.h"
 #include "display/vdisplay.h"
+#include "services/debugWin.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "app/widgetLook.h"
+#include "services/widgetLook.h"
 
 PanelScrollBox::PanelScrollBox(QWidget* parent) : QScrollArea(parent), strip_(new QWidget) {
     setFrameShape(QFrame::NoFrame);

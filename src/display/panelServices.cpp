@@ -1,7 +1,7 @@
 #include "display/panelServices.h"
 
-#include "app/lang.h"
-#include "app/mainServices.h"
+#include "services/lang.h"
+#include "services/mainServices.h"
 
 PanelServices PanelServices::Take(TFormConfig* config, TfrmSensorValues* values,
                                   const QString& field) {

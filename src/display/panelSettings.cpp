@@ -1,6 +1,6 @@
 #include "display/panelSettings.h"
 
-#include "app/guiSettings.h"
+#include "services/guiSettings.h"
 
 PanelSettingsEntry::PanelSettingsEntry(const PanelInput& input, const QString& internalKey,
                                        const QString& measurement)

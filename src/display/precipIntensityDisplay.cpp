@@ -1,7 +1,5 @@
 #include "display/precipIntensityDisplay.h"
 
-#include "app/debugWin.h"
-#include "app/exceptionBox.h"
 #include "config/config.h"
 #include "display/bgrColour.h"
 #include "display/historicPlot.h"
@@ -11,6 +9,8 @@
 #include "display/panelLabel.h"
 #include "display/panelText.h"
 #include "display/valueSource.h"
+#include "services/debugWin.h"
+#include "services/exceptionBox.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "app/exceptionBox.h"
 #include "data/sensorValues.h"
 #include "display/bgrColour.h"
 #include "display/magnitudeFormat.h"
@@ -10,6 +9,7 @@
 #include "display/panelLabel.h"
 #include "display/panelText.h"
 #include "platform/messageService.h"
+#include "services/exceptionBox.h"
 #include "widgets/corvelGauge.h"
 
 namespace {

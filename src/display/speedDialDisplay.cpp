@@ -5,9 +5,6 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "app/debugWin.h"
-#include "app/exceptionBox.h"
-#include "app/guiSettings.h"
 #include "config/config.h"
 #include "display/bgrColour.h"
 #include "display/gaugeDlg.h"
@@ -18,6 +15,9 @@
 #include "display/panelLabel.h"
 #include "display/panelText.h"
 #include "display/windDialFaces.h"
+#include "services/debugWin.h"
+#include "services/exceptionBox.h"
+#include "services/guiSettings.h"
 #include "widgets/CorvelDial.h"
 
 struct TfrmSpeedDialDisplay::Keyword {

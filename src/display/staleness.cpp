@@ -1,6 +1,6 @@
 #include "display/staleness.h"
 
-#include "app/guiSettings.h"
+#include "services/guiSettings.h"
 
 int StalenessCounter::LimitFor(int refreshMs) {
     if (refreshMs <= 0) refreshMs = PresetRefreshMs;

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "app/mainArtwork.h"
+#include "services/mainArtwork.h"
 
 namespace {
 

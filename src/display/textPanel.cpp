@@ -3,12 +3,12 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "app/exceptionBox.h"
 #include "display/bgrColour.h"
 #include "display/historicPlot.h"
 #include "display/historyLink.h"
 #include "display/panelFonts.h"
 #include "display/panelLabel.h"
+#include "services/exceptionBox.h"
 
 TTextPanel::TTextPanel(QWidget* owner, TFormConfig* config, TfrmSensorValues* values,
                        const QString& field, const TextPanelDesign& design)

@@ -5,11 +5,11 @@
 #include <QEvent>
 #include <QThread>
 
-#include "app/debugWin.h"
 #include "link/comPortUtils.h"
 #include "platform/portMap.h"
 #include "platform/programExit.h"
 #include "platform/systemDebug.h"
+#include "services/debugWin.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "app/exceptionBox.h"
-#include "app/guiSettings.h"
-#include "app/lang.h"
-#include "app/mainServices.h"
-#include "app/programTitle.h"
 #include "link/portScanner.h"
 #include "platform/messageService.h"
 #include "platform/serialPort.h"
+#include "services/exceptionBox.h"
+#include "services/guiSettings.h"
+#include "services/lang.h"
+#include "services/mainServices.h"
+#include "services/programTitle.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/deviceCommsInfo.h"
+#include "services/deviceCommsInfo.h"
 
 class QComboBox;
 class QGroupBox;

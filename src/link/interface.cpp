@@ -1,9 +1,9 @@
 #include "link/interface.h"
 
-#include "app/debugWin.h"
-#include "app/mainServices.h"
-#include "app/reghandler.h"
 #include "link/comPortUtils.h"
+#include "services/debugWin.h"
+#include "services/mainServices.h"
+#include "services/reghandler.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <QThread>
 #include <QTimer>
 
-#include "app/debugWin.h"
-#include "app/guiSettings.h"
-#include "app/lang.h"
-#include "app/mainServices.h"
 #include "link/interface.h"
 #include "platform/messageService.h"
 #include "platform/windowMessages.h"
+#include "services/debugWin.h"
+#include "services/guiSettings.h"
+#include "services/lang.h"
+#include "services/mainServices.h"
 
 namespace {
 

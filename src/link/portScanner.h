@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/deviceCommsInfo.h"
 #include "link/comms.h"
+#include "services/deviceCommsInfo.h"
 
 class QTimer;
 class TfrmInterface;

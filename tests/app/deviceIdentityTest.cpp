@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/deviceIdentity.h"
-#include "app/lang.h"
 #include "fixtures/fakeMainWindow.h"
 #include "fixtures/fakeServices.h"
 #include "fixtures/qtPrinters.h"
+#include "services/lang.h"
 
 namespace {
 

@@ -12,11 +12,7 @@
 #include <QStackedWidget>
 #include <stdexcept>
 
-#include "app/debugWin.h"
 #include "app/deviceIdentity.h"
-#include "app/guiSettings.h"
-#include "app/lang.h"
-#include "app/mainServices.h"
 #include "config/configWindow.h"
 #include "data/sensor.h"
 #include "data/sensorValues.h"
@@ -24,6 +20,10 @@
 #include "fixtures/simSensor.h"
 #include "fixtures/testSupport.h"
 #include "link/commsInit.h"
+#include "services/debugWin.h"
+#include "services/guiSettings.h"
+#include "services/lang.h"
+#include "services/mainServices.h"
 #include "startupTestSupport.h"
 
 // The main window's scan, found list, connect and connection end, with the scan

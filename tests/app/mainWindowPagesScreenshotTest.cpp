@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "app/lang.h"
 #include "link/commsInit.h"
+#include "services/lang.h"
 #include "startupTestSupport.h"
 
 namespace {

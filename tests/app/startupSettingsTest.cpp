@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/guiSettings.h"
-#include "app/reghandler.h"
 #include "fixtures/testSupport.h"
+#include "services/guiSettings.h"
+#include "services/reghandler.h"
 #include "startupTestSupport.h"
 
 namespace {

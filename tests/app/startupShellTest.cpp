@@ -14,11 +14,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/debugWin.h"
-#include "app/guiSettings.h"
-#include "app/mainServices.h"
 #include "display/gaugeDlg.h"
 #include "link/commsInit.h"
+#include "services/debugWin.h"
+#include "services/guiSettings.h"
+#include "services/mainServices.h"
 #include "startupTestSupport.h"
 
 namespace {

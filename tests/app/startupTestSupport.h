@@ -14,7 +14,7 @@
 #include "app/programEntry.h"
 #include "fixtures/fakeServices.h"
 #include "platform/clock.h"
-#include "settingsTestSupport.h"
+#include "services/settingsTestSupport.h"
 
 // A program folder holding copies of the shipped files, an empty data home, and
 // the message, exit and clock services recorded; the working directory, the data

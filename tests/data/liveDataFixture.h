@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/guiSettings.h"
 #include "config/config.h"
 #include "data/reportingFormat.h"
 #include "data/sensorValues.h"
@@ -23,6 +22,7 @@
 #include "fixtures/simSensor.h"
 #include "link/interface.h"
 #include "platform/windowMessages.h"
+#include "services/guiSettings.h"
 
 // A data line as the receive queue holds it: framed, without its CR LF.
 inline QString queued(const QByteArray& payload, const QByteArray& before = {}) {

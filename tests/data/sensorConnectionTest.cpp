@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/guiSettings.h"
 #include "config/config.h"
 #include "data/partsAfterPass.h"
 #include "data/reportingFormat.h"
@@ -23,6 +22,7 @@
 #include "link/interface.h"
 #include "liveDataFixture.h"
 #include "platform/serialPort.h"
+#include "services/guiSettings.h"
 
 // The connection object without a sensor line: what Skip builds, the dongle
 // wait rule and how the parts are freed.

@@ -1,7 +1,7 @@
-#include "app/guiSettings.h"
 #include "display/historicPlot.h"
 #include "display/panelButton.h"
 #include "display/panelLabel.h"
+#include "services/guiSettings.h"
 #include "windPanelFixture.h"
 
 namespace {

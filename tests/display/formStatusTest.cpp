@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/programTitle.h"
 #include "display/panelScrollBox.h"
 #include "platform/clock.h"
+#include "services/programTitle.h"
 #include "statusWindowSupport.h"
 
 namespace {

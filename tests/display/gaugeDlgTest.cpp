@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/programTitle.h"
 #include "display/gaugeDlg.h"
 #include "fixtures/fakeServices.h"
+#include "services/programTitle.h"
 #include "widgets/corvelGauge.h"
 
 namespace {

@@ -5,8 +5,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/guiSettings.h"
-#include "app/lang.h"
 #include "display/bgrColour.h"
 #include "display/boldButtonGroup.h"
 #include "display/extremesTracker.h"
@@ -18,6 +16,8 @@
 #include "display/staleness.h"
 #include "display/vdisplay.h"
 #include "fixtures/fakeServices.h"
+#include "services/guiSettings.h"
+#include "services/lang.h"
 
 namespace {
 

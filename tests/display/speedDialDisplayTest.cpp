@@ -1,9 +1,9 @@
 #include <QPixmap>
 
-#include "app/guiSettings.h"
 #include "display/historicPlot.h"
 #include "display/panelButton.h"
 #include "display/panelLabel.h"
+#include "services/guiSettings.h"
 #include "widgets/pixelProbe.h"
 #include "windPanelFixture.h"
 

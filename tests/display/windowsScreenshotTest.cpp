@@ -9,13 +9,13 @@
 #include <QPixmap>
 #include <memory>
 
-#include "app/debugWin.h"
 #include "config/requestReportFormat.h"
 #include "data/logging.h"
 #include "display/formStatus.h"
 #include "display/gaugeDlg.h"
 #include "display/historicPlot.h"
 #include "panelFixture.h"
+#include "services/debugWin.h"
 
 namespace {
 

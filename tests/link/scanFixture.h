@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/guiSettings.h"
 #include "fixtures/fakeMainWindow.h"
 #include "fixtures/fakeServices.h"
 #include "fixtures/qtPrinters.h"
@@ -17,6 +16,7 @@
 #include "fixtures/testSupport.h"
 #include "link/portScanner.h"
 #include "platform/keyValueStore.h"
+#include "services/guiSettings.h"
 
 // The Comms section a scan reads. The timings default to 0 so that only the
 // per-rate extras of the channel remain (100 ms per character sent).

@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/guiSettings.h"
 #include "data/sensor.h"
 #include "data/sensorValues.h"
 #include "display/clippedText.h"
@@ -29,6 +28,7 @@
 #include "fixtures/simSensor.h"
 #include "fixtures/testSupport.h"
 #include "link/resultCodes.h"
+#include "services/guiSettings.h"
 
 namespace {
 

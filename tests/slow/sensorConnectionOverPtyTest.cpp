@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <ctime>
 
-#include "app/guiSettings.h"
 #include "config/config.h"
 #include "data/sensor.h"
 #include "data/sensorValues.h"
@@ -22,6 +21,7 @@
 #include "link/interface.h"
 #include "platform/keyValueStore.h"
 #include "platform/serialPort.h"
+#include "services/guiSettings.h"
 
 // A connection object over a pseudo-terminal to the simulated sensor, with the
 // shortest timings (0 ms response time-out and delay, one try per command).

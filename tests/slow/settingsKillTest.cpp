@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QStringList>
 
-#include "app/guiSettings.h"
 #include "fixtures/killedChild.h"
-#include "app/settingsTestSupport.h"
+#include "services/guiSettings.h"
+#include "services/settingsTestSupport.h"
 
 namespace {
 

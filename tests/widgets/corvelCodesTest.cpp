@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <functional>
 
-#include "app/debugWin.h"
 #include "fixtures/fakeServices.h"
+#include "services/debugWin.h"
 #include "widgets/CorvelDial.h"
 #include "widgets/corvelGauge.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/xmlAttributeOrder.h"
+#include "services/xmlAttributeOrder.h"
 
 // The rules every typed XML binding of the program shares: names match exactly;
 // the first child of a name is the one read and written; reading or writing a

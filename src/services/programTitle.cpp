@@ -1,4 +1,4 @@
-#include "app/programTitle.h"
+#include "services/programTitle.h"
 
 QString ProgramName() { return QStringLiteral("Nimbalo"); }
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/guiSettings.h"
 #include "fixtures/fakeServices.h"
+#include "services/guiSettings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/widgetLook.h"
+#include "services/widgetLook.h"
 
-#include "app/fitText.h"
+#include "services/fitText.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

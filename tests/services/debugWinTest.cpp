@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 
-#include "app/debugWin.h"
 #include "fixtures/fakeServices.h"
+#include "services/debugWin.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/reghandler.h"
 #include "fixtures/fakeServices.h"
 #include "platform/keyValueStore.h"
+#include "services/reghandler.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/lang.h"
+#include "services/lang.h"
 
-#include "app/translations.h"
+#include "services/translations.h"
 
 TLanguage::TLanguage(QObject*, const QString& fileName) {
     const TXMLlabelsType root = Loadlabels(fileName);

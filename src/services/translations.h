@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/xmlBinding.h"
+#include "services/xmlBinding.h"
 
 // Typed binding of the translations file: root `labels`, its `label` elements
 // (attribute `name`, the key) and their `trans` elements, one per language in

@@ -1,4 +1,4 @@
-#include "app/mainArtwork.h"
+#include "services/mainArtwork.h"
 
 #include <QFont>
 #include <QLinearGradient>

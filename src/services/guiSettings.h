@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/nimbaloSettings.h"
+#include "services/nimbaloSettings.h"
 
 // The settings store over one loaded settings document. Getters fill their
 // out-parameter and return true only when they read a value; a missing section

@@ -1,4 +1,4 @@
-#include "app/debugWin.h"
+#include "services/debugWin.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

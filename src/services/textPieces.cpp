@@ -1,4 +1,4 @@
-#include "app/textPieces.h"
+#include "services/textPieces.h"
 
 void AppendPieces(QStringList& list, const QString& text, QChar separator) {
     qsizetype start = 0;

@@ -1,4 +1,4 @@
-#include "app/xmlAttributeOrder.h"
+#include "services/xmlAttributeOrder.h"
 
 #include <QDomNamedNodeMap>
 #include <QXmlStreamReader>

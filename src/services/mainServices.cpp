@@ -1,4 +1,4 @@
-#include "app/mainServices.h"
+#include "services/mainServices.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,12 +1,12 @@
-#include "app/guiSettings.h"
+#include "services/guiSettings.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cmath>
 
-#include "app/debugWin.h"
-#include "platform/messageService.h"
 #include "platform/decimalNumber.h"
+#include "platform/messageService.h"
+#include "services/debugWin.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/xmlBinding.h"
+#include "services/xmlBinding.h"
 
 // Typed binding of the settings file (*.zsf): root QVguisettings, its QVcategory
 // sections and their QVpanel entries. Every class is a light handle on an element

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/connectionMode.h"
+#include "services/connectionMode.h"
 
 // One scan result: where a sensor was found and how it talks. The connection
 // object keeps its own copy.

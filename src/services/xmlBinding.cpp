@@ -1,4 +1,4 @@
-#include "app/xmlBinding.h"
+#include "services/xmlBinding.h"
 
 #include <QDomCDATASection>
 #include <QDomProcessingInstruction>

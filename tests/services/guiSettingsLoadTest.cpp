@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/guiSettings.h"
 #include "fixtures/fakeServices.h"
+#include "services/guiSettings.h"
 #include "settingsTestSupport.h"
 
 namespace {

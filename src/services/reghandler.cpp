@@ -1,6 +1,6 @@
-#include "app/reghandler.h"
+#include "services/reghandler.h"
 
-#include "app/debugWin.h"
+#include "services/debugWin.h"
 
 TRegistryHandler::TRegistryHandler(QObject*) : key(KeyValueStore::userStorePath()) {
     if (!key.open()) debugLine(QStringLiteral("Failed to open/create key. Serious."));

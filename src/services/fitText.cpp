@@ -1,4 +1,4 @@
-#include "app/fitText.h"
+#include "services/fitText.h"
 
 #include <QFontMetrics>
 

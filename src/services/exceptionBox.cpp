@@ -1,10 +1,10 @@
-#include "app/exceptionBox.h"
+#include "services/exceptionBox.h"
 
 #include <QString>
 
-#include "app/debugWin.h"
-#include "app/programTitle.h"
 #include "platform/messageService.h"
+#include "services/debugWin.h"
+#include "services/programTitle.h"
 
 namespace {
 void showText(const QString& text) {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/nimbaloSettings.h"
+#include "services/nimbaloSettings.h"
 #include "settingsTestSupport.h"
 
 namespace {

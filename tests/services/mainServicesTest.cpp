@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "app/mainServices.h"
 #include "fixtures/fakeMainWindow.h"
+#include "services/mainServices.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "app/lang.h"
+#include "services/lang.h"
 
 namespace {
 

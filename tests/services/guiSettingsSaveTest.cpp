@@ -7,8 +7,8 @@
 #include <cmath>
 #include <functional>
 
-#include "app/guiSettings.h"
 #include "fixtures/fakeServices.h"
+#include "services/guiSettings.h"
 #include "settingsTestSupport.h"
 
 namespace {

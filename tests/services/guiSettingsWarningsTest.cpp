@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/guiSettings.h"
 #include "fixtures/fakeServices.h"
+#include "services/guiSettings.h"
 #include "settingsTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/nimbaloSettings.h"
+#include "services/nimbaloSettings.h"
 
 std::optional<TXMLQVguisettingsType> LoadQVguisettings(const QString& fileName) {
     XmlAttributeOrder attributeOrder;
