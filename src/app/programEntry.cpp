@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/main.h"
-#include "display/gaugeDlg.h"
+#include "display/kit/gaugeDlg.h"
 #include "link/commsInit.h"
 #include "platform/programExit.h"
 #include "services/exceptionBox.h"

@@ -1,10 +1,10 @@
 #include "display/customDisplay.h"
 
 #include "data/sensorValues.h"
-#include "display/bgrColour.h"
-#include "display/magnitudeFormat.h"
-#include "display/panelLabel.h"
-#include "display/panelText.h"
+#include "display/kit/bgrColour.h"
+#include "display/kit/magnitudeFormat.h"
+#include "display/kit/panelLabel.h"
+#include "display/kit/panelText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/gaugePanel.h"
+#include "display/kit/gaugePanel.h"
 
 // An input of sensor type CUSTOM: a number the program knows nothing about,
 // in the input's own unit text, with no unit choice and no conversion. The

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/gaugePanel.h"
+#include "display/kit/gaugePanel.h"
 
 // An input of sensor type DEPTH on a bar gauge, in mm, ft, m or in (looked up
 // by symbol in "DEPTH"), with the limits kept in mm. A digital input shows no

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/gaugePanel.h"
+#include "display/kit/gaugePanel.h"
 
 // The dew point on its own gauge panel, made when DEWPOINT is reported without
 // TEMP. Units and limits as the temperature panel, its own settings entry

@@ -4,13 +4,13 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "display/bgrColour.h"
-#include "display/historicPlot.h"
-#include "display/historyLink.h"
-#include "display/panelButton.h"
-#include "display/panelFonts.h"
-#include "display/panelLabel.h"
-#include "display/windDialFaces.h"
+#include "display/kit/bgrColour.h"
+#include "display/kit/historicPlot.h"
+#include "display/kit/historyLink.h"
+#include "display/kit/panelButton.h"
+#include "display/kit/panelFonts.h"
+#include "display/kit/panelLabel.h"
+#include "display/kit/windDialFaces.h"
 #include "display/windDirection.h"
 #include "services/exceptionBox.h"
 #include "services/guiSettings.h"

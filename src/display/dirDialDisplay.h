@@ -2,14 +2,14 @@
 
 #include <QString>
 
-#include "display/average.h"
-#include "display/boldButtonGroup.h"
-#include "display/dialArea.h"
-#include "display/panelForm.h"
-#include "display/panelServices.h"
-#include "display/staleness.h"
-#include "display/valueSource.h"
-#include "display/vdisplay.h"
+#include "display/kit/average.h"
+#include "display/kit/boldButtonGroup.h"
+#include "display/kit/dialArea.h"
+#include "display/kit/panelForm.h"
+#include "display/kit/panelServices.h"
+#include "display/kit/staleness.h"
+#include "display/kit/valueSource.h"
+#include "display/kit/vdisplay.h"
 
 class QLabel;
 class TFormConfig;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "display/boldButtonGroup.h"
+#include "display/kit/boldButtonGroup.h"
+#include "display/kit/vdisplay.h"
 #include "display/panelFactory.h"
-#include "display/vdisplay.h"
 #include "services/connectionMode.h"
 
 class QLabel;

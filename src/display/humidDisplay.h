@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/gaugePanel.h"
+#include "display/kit/gaugePanel.h"
 
 // A humidity-type quantity on a gauge panel: RH, AH, AIRDENS, or an input of
 // sensor type RH. One fixed unit text, no conversion; the limits are kept as

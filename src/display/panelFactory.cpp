@@ -8,6 +8,7 @@
 #include "display/dewpointDisplay.h"
 #include "display/dirDialDisplay.h"
 #include "display/humidDisplay.h"
+#include "display/kit/vdisplay.h"
 #include "display/precipIntensityDisplay.h"
 #include "display/precipStatusDisplay.h"
 #include "display/pressureDisplay.h"
@@ -18,7 +19,6 @@
 #include "display/statusDisplay.h"
 #include "display/tempDisplay.h"
 #include "display/tiltDisplay.h"
-#include "display/vdisplay.h"
 #include "services/debugWin.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <QString>
 
 #include "config/fieldUnit.h"
-#include "display/average.h"
-#include "display/boldButtonGroup.h"
-#include "display/extremesTracker.h"
-#include "display/panelForm.h"
-#include "display/panelServices.h"
-#include "display/panelSettings.h"
-#include "display/staleness.h"
-#include "display/vdisplay.h"
+#include "display/kit/average.h"
+#include "display/kit/boldButtonGroup.h"
+#include "display/kit/extremesTracker.h"
+#include "display/kit/panelForm.h"
+#include "display/kit/panelServices.h"
+#include "display/kit/panelSettings.h"
+#include "display/kit/staleness.h"
+#include "display/kit/vdisplay.h"
 
 class TPanelButton;
 class TfrmHistoricPlot;

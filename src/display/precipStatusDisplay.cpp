@@ -1,8 +1,8 @@
 #include "display/precipStatusDisplay.h"
 
 #include "data/sensorValues.h"
-#include "display/bgrColour.h"
-#include "display/panelLabel.h"
+#include "display/kit/bgrColour.h"
+#include "display/kit/panelLabel.h"
 #include "link/resultCodes.h"
 
 namespace {

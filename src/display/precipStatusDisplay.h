@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/textPanel.h"
+#include "display/kit/textPanel.h"
 
 // Whether it is precipitating, as the translated yes or no; the chart gets 1 or 0.
 class TfrmPrecipStatusDisplay : public TTextPanel {

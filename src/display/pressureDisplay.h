@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/gaugePanel.h"
+#include "display/kit/gaugePanel.h"
 
 // An air pressure on a bar gauge: PRESS, PASL, PQNH, PSTN, or an input of
 // sensor type PRESS. Five unit buttons by position in "PRESS"; the limits are

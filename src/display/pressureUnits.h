@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/reportFields.h"
-#include "display/gaugePanel.h"
+#include "display/kit/gaugePanel.h"
 
 // The five pressure units by fixed position in "PRESS" (hPa 0, mbar 1, mmHg 2,
 // inHg 3, BAR 4); the unit text is both what follows the numbers and what the

@@ -3,11 +3,11 @@
 #include <QLabel>
 
 #include "data/sensorValues.h"
-#include "display/bgrColour.h"
-#include "display/magnitudeFormat.h"
-#include "display/panelButton.h"
-#include "display/panelLabel.h"
-#include "display/panelText.h"
+#include "display/kit/bgrColour.h"
+#include "display/kit/magnitudeFormat.h"
+#include "display/kit/panelButton.h"
+#include "display/kit/panelLabel.h"
+#include "display/kit/panelText.h"
 #include "platform/messageService.h"
 #include "services/exceptionBox.h"
 #include "widgets/corvelGauge.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/gaugePanel.h"
-#include "display/lineTotal.h"
+#include "display/kit/gaugePanel.h"
+#include "display/kit/lineTotal.h"
 
 class TPanelButton;
 

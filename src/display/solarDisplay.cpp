@@ -1,7 +1,7 @@
 #include "display/solarDisplay.h"
 
-#include "display/bgrColour.h"
-#include "display/panelLabel.h"
+#include "display/kit/bgrColour.h"
+#include "display/kit/panelLabel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/gaugePanel.h"
+#include "display/kit/gaugePanel.h"
 
 // Solar radiation in W/m²: SOLARRAD, or an input of sensor type SOLAR. One fixed
 // unit, no conversion; the gauge and its scale only for an analog input, the

@@ -1,9 +1,9 @@
 #include "display/solarHours.h"
 
 #include "data/sensorValues.h"
-#include "display/bgrColour.h"
-#include "display/panelLabel.h"
-#include "display/panelText.h"
+#include "display/kit/bgrColour.h"
+#include "display/kit/panelLabel.h"
+#include "display/kit/panelText.h"
 #include "link/resultCodes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/textPanel.h"
+#include "display/kit/textPanel.h"
 
 // The sunshine hours, as text with two decimals and "h".
 class TfrmSolarHours : public TTextPanel {

@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 
 #include "data/sensorValues.h"
-#include "display/panelFonts.h"
-#include "display/panelLabel.h"
+#include "display/kit/panelFonts.h"
+#include "display/kit/panelLabel.h"
 #include "display/statusText.h"
 #include "link/resultCodes.h"
 

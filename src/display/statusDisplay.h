@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/reportFields.h"
-#include "display/textPanel.h"
+#include "display/kit/textPanel.h"
 
 // A text the sensor reports, as text: sensor and wind-sensor status, GPS
 // location and status, time, the sun's times and position, twilights,

@@ -2,11 +2,11 @@
 
 #include "config/config.h"
 #include "data/sensorValues.h"
-#include "display/bgrColour.h"
-#include "display/gaugeLevel.h"
-#include "display/panelFonts.h"
-#include "display/panelLabel.h"
-#include "display/panelText.h"
+#include "display/kit/bgrColour.h"
+#include "display/kit/gaugeLevel.h"
+#include "display/kit/panelFonts.h"
+#include "display/kit/panelLabel.h"
+#include "display/kit/panelText.h"
 #include "display/temperatureUnits.h"
 #include "widgets/corvelGauge.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "display/average.h"
-#include "display/gaugePanel.h"
-#include "display/staleness.h"
+#include "display/kit/average.h"
+#include "display/kit/gaugePanel.h"
+#include "display/kit/staleness.h"
 
 // A temperature on a bar gauge: TEMP, WCHILL, HEATIDX, WBTEMP, WWBT, BGT, WBGT,
 // WBGTD, PRT, or an input of sensor type TEMP. Units C, K and F by position in

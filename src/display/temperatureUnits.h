@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "display/gaugePanel.h"
+#include "display/kit/gaugePanel.h"
 
 // The three temperature units by position in "TEMP", as the temperature and
 // dew-point panels offer them (table order C, F, K; limits kept in C, row 0).

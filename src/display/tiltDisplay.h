@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "display/average.h"
-#include "display/textPanel.h"
+#include "display/kit/average.h"
+#include "display/kit/textPanel.h"
 #include "display/tiltAxis.h"
 
 // An inclination, pitch or roll angle, averaged, as text with one decimal. The

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "display/gaugeDlg.h"
+#include "display/kit/gaugeDlg.h"
 #include "link/commsInit.h"
 #include "services/debugWin.h"
 #include "services/guiSettings.h"

@@ -1,6 +1,6 @@
 #include "display/customDisplay.h"
-#include "display/historicPlot.h"
-#include "display/magnitudeFormat.h"
+#include "display/kit/historicPlot.h"
+#include "display/kit/magnitudeFormat.h"
 #include "inputPanelFixture.h"
 #include "widgets/corvelGauge.h"
 

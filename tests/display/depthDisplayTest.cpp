@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 
 #include "display/depthDisplay.h"
-#include "display/historicPlot.h"
-#include "display/panelButton.h"
+#include "display/kit/historicPlot.h"
+#include "display/kit/panelButton.h"
 #include "inputPanelFixture.h"
 #include "widgets/corvelGauge.h"
 

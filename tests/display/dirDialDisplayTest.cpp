@@ -1,6 +1,6 @@
-#include "display/historicPlot.h"
-#include "display/panelButton.h"
-#include "display/panelLabel.h"
+#include "display/kit/historicPlot.h"
+#include "display/kit/panelButton.h"
+#include "display/kit/panelLabel.h"
 #include "services/guiSettings.h"
 #include "windPanelFixture.h"
 

@@ -1,7 +1,7 @@
 #include <QPushButton>
 
-#include "display/historicPlot.h"
 #include "display/humidDisplay.h"
+#include "display/kit/historicPlot.h"
 #include "panelFixture.h"
 #include "widgets/corvelGauge.h"
 

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "data/liveDataFixture.h"
-#include "display/gaugeDlg.h"
-#include "display/gaugePanel.h"
-#include "display/panelLabel.h"
+#include "display/kit/gaugeDlg.h"
+#include "display/kit/gaugePanel.h"
+#include "display/kit/panelLabel.h"
 
 #include "clippedText.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "display/formStatus.h"
+#include "display/kit/panelForm.h"
 #include "display/panelFactory.h"
-#include "display/panelForm.h"
 #include "panelFixture.h"
 
 // Saves a picture as build/screenshots/<name>.png and checks that no label or

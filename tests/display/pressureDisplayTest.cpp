@@ -1,9 +1,9 @@
 #include <QPushButton>
 
-#include "display/historicPlot.h"
-#include "display/panelButton.h"
+#include "display/kit/historicPlot.h"
+#include "display/kit/panelButton.h"
+#include "display/kit/panelText.h"
 #include "display/panelFactory.h"
-#include "display/panelText.h"
 #include "display/pressureDisplay.h"
 #include "display/pressureUnits.h"
 #include "panelFixture.h"

@@ -1,6 +1,6 @@
 #include <QPushButton>
 
-#include "display/historicPlot.h"
+#include "display/kit/historicPlot.h"
 #include "display/panelFactory.h"
 #include "display/solarDisplay.h"
 #include "panelFixture.h"

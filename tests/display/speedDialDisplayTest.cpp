@@ -1,8 +1,8 @@
 #include <QPixmap>
 
-#include "display/historicPlot.h"
-#include "display/panelButton.h"
-#include "display/panelLabel.h"
+#include "display/kit/historicPlot.h"
+#include "display/kit/panelButton.h"
+#include "display/kit/panelLabel.h"
 #include "services/guiSettings.h"
 #include "widgets/pixelProbe.h"
 #include "windPanelFixture.h"

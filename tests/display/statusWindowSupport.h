@@ -13,8 +13,8 @@
 
 #include "data/liveDataFixture.h"
 #include "display/formStatus.h"
+#include "display/kit/vdisplay.h"
 #include "display/panelFactory.h"
-#include "display/vdisplay.h"
 
 // Every call the stand-in panels receive, in order, as "FIELD:Operation(argument)".
 using CallLog = QStringList;

@@ -1,9 +1,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "display/boldButtonGroup.h"
-#include "display/historicPlot.h"
-#include "display/panelButton.h"
+#include "display/kit/boldButtonGroup.h"
+#include "display/kit/historicPlot.h"
+#include "display/kit/panelButton.h"
 #include "display/tempDisplay.h"
 #include "panelFixture.h"
 #include "widgets/corvelGauge.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "data/liveDataFixture.h"
+#include "display/kit/panelForm.h"
+#include "display/kit/panelLabel.h"
 #include "display/panelFactory.h"
-#include "display/panelForm.h"
-#include "display/panelLabel.h"
 #include "display/precipStatusDisplay.h"
 #include "display/solarHours.h"
 #include "display/statusDisplay.h"

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "data/liveDataFixture.h"
-#include "display/historicPlot.h"
+#include "display/kit/historicPlot.h"
+#include "display/kit/panelFonts.h"
+#include "display/kit/panelLabel.h"
+#include "display/kit/staleness.h"
 #include "display/panelFactory.h"
-#include "display/panelFonts.h"
-#include "display/panelLabel.h"
 #include "display/precipStatusDisplay.h"
 #include "display/solarHours.h"
-#include "display/staleness.h"
 #include "display/statusDisplay.h"
 #include "display/tiltDisplay.h"
 

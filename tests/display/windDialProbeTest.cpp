@@ -1,8 +1,8 @@
 // The needle drawn on a rendered panel points where the scale puts the reading.
 #include <QImage>
 
+#include "display/kit/speedDialScale.h"
 #include "display/panelFactory.h"
-#include "display/speedDialScale.h"
 #include "widgets/pixelProbe.h"
 #include "windPanelFixture.h"
 

@@ -12,8 +12,8 @@
 #include "config/requestReportFormat.h"
 #include "data/logging.h"
 #include "display/formStatus.h"
-#include "display/gaugeDlg.h"
-#include "display/historicPlot.h"
+#include "display/kit/gaugeDlg.h"
+#include "display/kit/historicPlot.h"
 #include "panelFixture.h"
 #include "services/debugWin.h"
 

@@ -1,7 +1,0 @@
-#include "display/lineTotal.h"
-
-void LineTotal::Add(double value, std::int64_t lineNumber) {
-    if (lineNumber == lastLine_) return;
-    lastLine_ = lineNumber;
-    total_ += value;
-}
