@@ -9,11 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "data/sensor.h"
@@ -28,6 +25,7 @@
 #include "fixtures/simSensor.h"
 #include "fixtures/testSupport.h"
 #include "link/resultCodes.h"
+#include "ptyConnection.h"
 #include "services/guiSettings.h"
 
 namespace {
@@ -47,46 +45,14 @@ std::string caseName(const ::testing::TestParamInfo<WideCase>& info) { return in
 
 const QByteArray PresetLine = "Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,";
 
-class LiveDisplayAsConnected : public ::testing::TestWithParam<WideCase> {
+class LiveDisplayAsConnected : public ::testing::TestWithParam<WideCase>, protected PtyConnection {
 protected:
     void SetUp() override {
-        // The shipped settings without waits between characters or for answers.
-        QFile shipped(QStringLiteral("NimbaloDefaultSettings.zsf"));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(shipped.readAll());
-        for (const char* key : {"QVresponseTimeout", "QVinterCharDelay"}) {
-            text.replace(QRegularExpression(QStringLiteral("<%1>[^<]*<").arg(key)),
-                         QStringLiteral("<%1>0<").arg(key));
-        }
-        const QString path = folder.filePath(QStringLiteral("quick.zsf"));
-        QFile quick(path);
-        ASSERT_TRUE(quick.open(QIODevice::WriteOnly));
-        quick.write(text.toUtf8());
-        quick.close();
-        ASSERT_TRUE(settings.Load(path));
-        mainWindow.settings = &settings;
+        ASSERT_NO_FATAL_FAILURE(
+            PrepareConnection(GetParam().profile(), SimSensor::frame(GetParam().line), 5));
         mainWindow.language->SetLanguage(GetParam().language);
-
-        const SensorProfile profile = GetParam().profile();
-        ASSERT_TRUE(sensor.publish(ports.path(), 1));
-        sensor.setIdentity(profile.identity);
-        sensor.setAnswers(profile.answers);
-        sensor.streamLine(SimSensor::frame(GetParam().line), 5);
-        info.portIndex = 0;
-        info.baudIndex = 6;
-        info.baudText = QStringLiteral("19200");
-        info.identity = QString::fromLatin1(profile.identity).mid(3);
-        info.mode = MODE_CONNECTED;
     }
 
-    QTemporaryDir folder;
-    TfrmGuiSettings settings;
-    FakeMainWindow mainWindow;
-    MessageServiceGuard boxes;
-    ProgramExitGuard exits;
-    PortsFolder ports;
-    SimSensor sensor;
-    aDeviceCommsInfo info;
     TfrmSensor connection;
 };
 

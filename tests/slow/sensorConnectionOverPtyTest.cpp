@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <ctime>
 
 #include "config/config.h"
@@ -21,6 +18,7 @@
 #include "link/interface.h"
 #include "platform/keyValueStore.h"
 #include "platform/serialPort.h"
+#include "ptyConnection.h"
 #include "services/guiSettings.h"
 
 // A connection object over a pseudo-terminal to the simulated sensor, with the
@@ -30,33 +28,11 @@ namespace {
 const QByteArray DataLine =
     SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,");
 
-class SensorOverPty : public ::testing::Test {
+class SensorOverPty : public ::testing::Test, protected PtyConnection {
 protected:
     void SetUp() override {
         setRetries(0);
-        QFile shipped(QStringLiteral("NimbaloDefaultSettings.zsf"));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(shipped.readAll());
-        text.replace(QRegularExpression("<QVresponseTimeout>[^<]*<"), "<QVresponseTimeout>0<");
-        text.replace(QRegularExpression("<QVinterCharDelay>[^<]*<"), "<QVinterCharDelay>0<");
-        const QString path = folder.filePath(QStringLiteral("fast.zsf"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        file.close();
-        ASSERT_TRUE(settings.Load(path));
-        mainWindow.settings = &settings;
-
-        ASSERT_TRUE(sensor.publish(ports.path(), 1));
-        const SensorProfile profile = SensorProfiles::presetWind();
-        sensor.setIdentity(profile.identity);
-        sensor.setAnswers(profile.answers);
-        sensor.streamLine(DataLine, 2);
-        info.portIndex = 0;
-        info.baudIndex = 6;
-        info.baudText = QStringLiteral("19200");
-        info.identity = QString::fromLatin1(profile.identity).mid(3);
-        info.mode = MODE_CONNECTED;
+        ASSERT_NO_FATAL_FAILURE(PrepareConnection(SensorProfiles::presetWind(), DataLine, 2));
     }
 
     void TearDown() override { setRetries(2); }
@@ -76,14 +52,6 @@ protected:
         return opened;
     }
 
-    QTemporaryDir folder;
-    TfrmGuiSettings settings;
-    FakeMainWindow mainWindow;
-    MessageServiceGuard boxes;
-    ProgramExitGuard exits;
-    PortsFolder ports;
-    SimSensor sensor;
-    aDeviceCommsInfo info;
     std::unique_ptr<TfrmSensor> connection = std::make_unique<TfrmSensor>();
 };
 
