@@ -3,18 +3,17 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
@@ -41,6 +40,7 @@
 #include "services/programTitle.h"
 #include "services/reghandler.h"
 #include "services/widgetLook.h"
+#include "services/windowPlacement.h"
 #include "widgets/checkBoxLabelLink.h"
 #include "widgets/elidedComboBox.h"
 #include "widgets/fittedPicture.h"
@@ -348,11 +348,7 @@ bool TFormMain::Initialise() {
     language = std::make_unique<TLanguage>();
 
     resize(WindowWidth, WindowHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
 
     settings->GetConnectToFirstSensor(connectToFirst);
     settings->GetReceiveOnly(receiveOnly);

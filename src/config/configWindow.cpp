@@ -4,12 +4,10 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -26,6 +24,7 @@
 #include "services/mainServices.h"
 #include "services/namedWidget.h"
 #include "services/programTitle.h"
+#include "services/windowPlacement.h"
 
 namespace {
 
@@ -101,11 +100,7 @@ TFormConfigWindow::TFormConfigWindow(TFormConfig& model, QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
     // Closing it ends the connection, not the program.
     setAttribute(Qt::WA_QuitOnClose, false);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     BuildControls();
     if (FormMain) language = FormMain->GetLanguage();
     TranslateCaptions();

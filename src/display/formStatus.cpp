@@ -5,13 +5,11 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -36,11 +34,14 @@
 #include "services/namedWidget.h"
 #include "services/programTitle.h"
 #include "services/widgetLook.h"
+#include "services/windowPlacement.h"
 
 namespace {
 
 constexpr int DesignWidth = 901;
 constexpr int DesignHeight = 625;
+// Room left between the window and the edges of the screen's free area.
+constexpr int ScreenMargin = 30;
 constexpr int HeaderHeight = 65;
 constexpr int FooterHeight = 110;
 constexpr int FooterLeftWidth = 225;
@@ -160,11 +161,7 @@ TFormStatus::TFormStatus(QWidget* owner, PanelFactory factory)
     ConnectHandlers();
 
     resize(DesignWidth, DesignHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     Image2->move(width() / 2 - Image2->width() / 2, Image2->y());
 
     Timer2Min->start();
@@ -456,17 +453,24 @@ void TFormStatus::BuildPanels() {
         // which can differ from the widths they were built with: the window is
         // made as wide as they will be then, so that none hides behind the
         // scroll bar on a screen wide enough.
-        resize(ShownStripWidth(ScreenWidthCap()) - lastDivider->width(), height());
+        const QSize cap = SizeCap();
+        resize(ShownStripWidth(cap.width()) - lastDivider->width(),
+               std::min(height(), cap.height()));
     }
     sb1->Arrange();
     layout = {DisplayCount(), dialCount, width()};
     // A window without panels keeps the size it has and can be made smaller.
     if (lastDivider) setMinimumSize(MinWidth, MinHeight);
+    // Centred again now that the width is known.
+    CentreOnScreen(*this);
 }
 
-int TFormStatus::ScreenWidthCap() const {
-    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    return shown ? shown->geometry().width() - 30 : std::numeric_limits<int>::max();
+QSize TFormStatus::SizeCap() const {
+    const QRect area = AvailableArea(*this);
+    if (area.isEmpty()) return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    // The frame, not only the client area, stays inside the free area.
+    const QMargins frame = FrameMargins(*this);
+    return area.size().shrunkBy(frame) - QSize(ScreenMargin, ScreenMargin);
 }
 
 int TFormStatus::StripWidthAt(int windowWidth) const {

@@ -150,8 +150,9 @@ private:
 
     void BuildPanels();
     void AddPanel(const PanelPlan& plan);
-    // The screen width less 30: the widest the window opens.
-    int ScreenWidthCap() const;
+    // The largest the window opens: the screen's free area less a margin of 30
+    // and the window's frame.
+    QSize SizeCap() const;
     // The width of the strip of panels and dividers once laid out in a window
     // of the given width, and that width where the panels settle, at most cap.
     int StripWidthAt(int windowWidth) const;

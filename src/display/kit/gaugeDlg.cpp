@@ -1,17 +1,16 @@
 #include "display/kit/gaugeDlg.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/decimalNumber.h"
 #include "platform/messageService.h"
 #include "services/exceptionBox.h"
+#include "services/windowPlacement.h"
 #include "widgets/corvelGauge.h"
 #include "widgets/gaugeFace.h"
 
@@ -143,10 +142,6 @@ void TfrmGaugeDlg::accept() {
 }
 
 void TfrmGaugeDlg::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
