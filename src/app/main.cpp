@@ -699,30 +699,24 @@ void TFormMain::cbConnectionsChange(int index) {
 
 void TFormMain::ScanForSensors() {
     RunDeviceScan();
-    if (scanResults.empty()) {
-        // Nothing to choose from: the footer's choices go with the found page.
-        ShowFileChoice(false);
-        cbConnections->hide();
-        lbSelectSensor->hide();
+    const bool found = !scanResults.empty();
+    const bool receiving = found && cbReceiveOnly->isChecked();
+    // On a receive-only line connect-to-first waits for the file like any connect.
+    const bool connectAtOnce = found && !receiving && cbConnectToFirst->isChecked();
+    // The footer before the page: whether Connect waits for a file depends on it.
+    // With nothing found there is nothing to choose.
+    ShowFileChoice(receiving);
+    cbConnections->setVisible(found && !connectAtOnce);
+    lbSelectSensor->setVisible(found && !connectAtOnce);
+    if (!found) {
         PageControl1->setCurrentWidget(tsNotFound);
         return;
     }
     ShowFoundPage();
-    if (cbReceiveOnly->isChecked()) {
-        ShowFileChoice(true);
-        cbConnections->show();
-        lbSelectSensor->show();
-        ShowMessage("SELECT_CONFIG_FILE");
-        buConnect->setEnabled(false);
-    } else if (cbConnectToFirst->isChecked()) {
-        ShowFileChoice(false);
-        cbConnections->hide();
-        lbSelectSensor->hide();
+    if (receiving) {
+        ShowSelectedEntryFile();
+    } else if (connectAtOnce) {
         ConnectToSensor(0);
-    } else {
-        ShowFileChoice(false);
-        cbConnections->show();
-        lbSelectSensor->show();
     }
 }
 
@@ -745,12 +739,8 @@ void TFormMain::FillConnectionList() {
         cbConnections->addItem(line);
         debugLine(line);
     }
-    if (cbConnections->count() > 0) {
-        cbConnections->setCurrentIndex(0);
-        buConnect->setEnabled(true);
-    } else {
-        buConnect->setEnabled(false);
-    }
+    if (cbConnections->count() > 0) cbConnections->setCurrentIndex(0);
+    UpdateConnectButton();
 }
 
 void TFormMain::ConnectToSensor(int index) {
@@ -792,7 +782,8 @@ void TFormMain::OpenSensorConnection(const aDeviceCommsInfo* result) {
     ProgressBar1->setValue(1);
     ProgressBar1->show();
     ShowMessage("PLEASE_WAIT");
-    const QList<QPushButton*> held{buConnect, buTroubleshoot2, buRescan2};
+    buConnect->setEnabled(false);
+    const QList<QPushButton*> held{buTroubleshoot2, buRescan2};
     for (QPushButton* button : held) button->setEnabled(false);
     struct SetUp {
         TFormMain& window;
@@ -805,6 +796,7 @@ void TFormMain::OpenSensorConnection(const aDeviceCommsInfo* result) {
             window.ProgressBar1->hide();
             window.laMessage->hide();
             for (QPushButton* button : held) button->setEnabled(true);
+            window.UpdateConnectButton();
             // A close during the set-up ends here: the port is freed, then the program ends.
             if (window.closeRequested) {
                 window.FreeConnection();
@@ -833,8 +825,11 @@ void TFormMain::FreeConnection() {
 }
 
 // The list was filled when the scan's results came in, and is not filled again here,
-// so each of its lines is logged once per scan.
-void TFormMain::ShowFoundPage() { PageControl1->setCurrentWidget(tsFound); }
+// so each of its lines is logged once per scan; only Connect is set from it again.
+void TFormMain::ShowFoundPage() {
+    PageControl1->setCurrentWidget(tsFound);
+    UpdateConnectButton();
+}
 
 void TFormMain::ShowFileChoice(bool shown) {
     lbSelectConfigFile->setVisible(shown);
@@ -852,8 +847,14 @@ void TFormMain::ShowSelectedEntryFile() {
     const aDeviceCommsInfo* result = SelectedResult();
     const QString file = result ? result->configFile : QString();
     edConfigFileName->setText(file);
-    buConnect->setEnabled(!file.isEmpty());
+    UpdateConnectButton();
     ShowMessage(file.isEmpty() ? "SELECT_CONFIG_FILE" : "PRESS_CONNECT");
+}
+
+void TFormMain::UpdateConnectButton() {
+    const aDeviceCommsInfo* result = SelectedResult();
+    const bool needsFile = !edConfigFileName->isHidden();
+    buConnect->setEnabled(result && (!needsFile || !result->configFile.isEmpty()));
 }
 
 aDeviceCommsInfo* TFormMain::SelectedResult() {

@@ -171,6 +171,9 @@ private:
     void ShowMessage(const char* key);
     // The file box, Connect and the prompt as the selected found-list entry stands.
     void ShowSelectedEntryFile();
+    // Connect is enabled only with something to connect: an entry in the found
+    // list and, on a receive-only line (the file box shown), its parameter file.
+    void UpdateConnectButton();
     void FreeConnection();
     void ConnectFailed();
     // The entry Connect will use: the one the found list selects.

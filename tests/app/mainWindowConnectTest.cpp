@@ -49,6 +49,10 @@ aDeviceCommsInfo receiveOnly(int portIndex) {
 
 const QString Known = QStringLiteral("12345 ORVANTA II 2.60 [A] PV=3");
 
+QString sample(const char* name) {
+    return QStringLiteral(NIMBALO_SOURCE_DIR "/tests/fixtures/zcf/") + QLatin1String(name);
+}
+
 class MainWindowConnect : public StartupTest {
 protected:
     void SetUp() override {
@@ -70,6 +74,21 @@ protected:
 
     QString translate(const char* key) const {
         return window->GetLanguage()->Translate(QLatin1String(key));
+    }
+
+    // The sensor streams data lines on COM1, found as a receive-only line; the
+    // first entry gets its parameter file and Connect is pressed.
+    void connectReceiveOnly(SimSensor& sensor, const std::vector<aDeviceCommsInfo>& found) {
+        ASSERT_TRUE(sensor.publish(ports.path(), 1));
+        sensor.streamLine(
+            SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"), 10);
+        window->cbReceiveOnly->setChecked(true);
+        scanFinds(found);
+        window->buScan->click();
+        boxes->fileNames.push_back(sample("full.zcf"));
+        window->buSelectFileClick();
+        boxes->shown.clear();
+        window->buConnect->click();
     }
 
     // Ports nothing is published on: the ports folder is the whole map.
@@ -153,6 +172,20 @@ TEST_F(MainWindowConnect, ReceiveOnlyWaitsForAParameterFileEvenWithConnectToFirs
 
     window->cbLanguageSelect(2);
     EXPECT_EQ(window->laMessage->text(), "Wybierz plik konfiguracyjny czujnika");
+}
+
+// The file box of the receive-only scan goes with the next scan, and Connect no
+// longer waits for a file.
+TEST_F(MainWindowConnect, ScanAfterAReceiveOnlyOneOffersConnectAtOnce) {
+    window->cbReceiveOnly->setChecked(true);
+    scanFinds({receiveOnly(0)});
+    window->buScan->click();
+    window->cbReceiveOnly->setChecked(false);
+    scanFinds({twoWay(2, Known)});
+    window->buRescan2->click();
+
+    EXPECT_TRUE(window->edConfigFileName->isHidden());
+    EXPECT_TRUE(window->buConnect->isEnabled());
 }
 
 TEST_F(MainWindowConnect, UnrecognisedIdentityAsksAndNoChangesNothing) {
@@ -250,6 +283,61 @@ TEST_F(MainWindowConnect, ClosingTheConfigurationWindowOfASkipFreesTheConnection
     EXPECT_EQ(window->cbConnections->count(), 1);
 }
 
+// When a connection ends the found page offers Connect only with something to
+// connect: an entry, and on a receive-only line that entry's parameter file.
+struct SkipEndCase {
+    const char* name;
+    bool receiveOnly;
+    std::vector<aDeviceCommsInfo> found;  // the scan before the Skip
+    bool connectEnabled;
+};
+
+void PrintTo(const SkipEndCase& c, std::ostream* os) { *os << c.name; }
+
+class SkipEnd : public MainWindowConnect, public ::testing::WithParamInterface<SkipEndCase> {};
+
+TEST_P(SkipEnd, FoundPageKeepsTheListAndOffersConnectOnlyWithSomethingToConnect) {
+    const SkipEndCase& c = GetParam();
+    window->cbReceiveOnly->setChecked(c.receiveOnly);
+    scanFinds(c.found);
+    window->buScan->click();
+    const QStringList lines = listLines();
+    // Nothing found: the not-found page's Skip; else the found page's.
+    (c.found.empty() ? window->buSkip : window->buSkip2)->click();
+    ASSERT_NE(window->Connection(), nullptr);
+    window->Connection()->ConfigWindow()->close();
+    ASSERT_TRUE(waitUntil([this] { return window->Connection() == nullptr; }, 2000));
+
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+    EXPECT_EQ(listLines(), lines);
+    EXPECT_EQ(window->cbConnections->count(), static_cast<int>(c.found.size()));
+    EXPECT_EQ(window->buConnect->isEnabled(), c.connectEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindowConnect, SkipEnd,
+    ::testing::Values(
+        SkipEndCase{"NothingFound", false, {}, false},
+        SkipEndCase{"ReceiveOnlyEntryWithoutAFile", true, {receiveOnly(0), receiveOnly(1)}, false},
+        SkipEndCase{"TwoWayEntry", false, {twoWay(2, Known)}, true}),
+    [](const ::testing::TestParamInfo<SkipEndCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowConnect, EndOfARealConnectionKeepsTheListAndConnect) {
+    SimSensor sensor;
+    ASSERT_NO_FATAL_FAILURE(connectReceiveOnly(sensor, {receiveOnly(0), receiveOnly(1)}));
+    TfrmSensor* connection = window->Connection();
+    ASSERT_NE(connection, nullptr);
+    const QStringList lines = listLines();
+    connection->Status()->close();
+    ASSERT_TRUE(waitUntil([this] { return window->Connection() == nullptr; }, 2000));
+
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
+    EXPECT_EQ(listLines(), lines);
+    EXPECT_EQ(window->cbConnections->currentIndex(), 0);
+    EXPECT_EQ(window->edConfigFileName->text(), sample("full.zcf"));
+    EXPECT_TRUE(window->buConnect->isEnabled()) << "the entry has its file";
+}
+
 TEST_F(MainWindowConnect, LateCloseOfTheOldConnectionNeverFreesTheOneBeingSetUp) {
     window->buSkip->click();
     ASSERT_NE(window->Connection(), nullptr);
@@ -269,10 +357,6 @@ TEST_F(MainWindowConnect, TroubleshootShowsTheTranslatedHelp) {
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(boxes->shown[0].caption, translate("TROUBLESHOOT_CONNECTIONS"));
     EXPECT_EQ(boxes->shown[0].text, translate("TROUBLESHOOT_INFO"));
-}
-
-QString sample(const char* name) {
-    return QStringLiteral(NIMBALO_SOURCE_DIR "/tests/fixtures/zcf/") + QLatin1String(name);
 }
 
 TEST_F(MainWindowConnect, ParameterFileGoesIntoTheSelectedEntryAndEachEntryKeepsItsOwn) {
@@ -366,17 +450,7 @@ public:
 
 TEST_F(MainWindowConnect, ReceiveOnlyConnectSendsNothingAndAnExceptionInItsSetUpIsCaught) {
     SimSensor sensor;
-    ASSERT_TRUE(sensor.publish(ports.path(), 1));
-    sensor.streamLine(SimSensor::frame("Q,045,002.31,1013.2,045.0,+021.30,1.5,2.5,3,0.0,0.0,0000,"),
-                      10);
-    window->cbReceiveOnly->setChecked(true);
-    scanFinds({receiveOnly(0)});
-    window->buScan->click();
-    boxes->fileNames.push_back(sample("full.zcf"));
-    window->buSelectFileClick();
-    boxes->shown.clear();
-
-    window->buConnect->click();
+    ASSERT_NO_FATAL_FAILURE(connectReceiveOnly(sensor, {receiveOnly(0)}));
     TfrmSensor* connection = window->Connection();
     ASSERT_NE(connection, nullptr);
     EXPECT_EQ(connection->DeviceInfo()->configFile, sample("full.zcf"));

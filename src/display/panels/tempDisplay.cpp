@@ -22,7 +22,7 @@ const GaugePanelDesign Design{
     BgrColour::clRed,
     BgrColour::clRed,
     -1e10,
-    false,
+    true,  // "Min: -": a start value of 999999 degrees would read as a measurement
     "Temperature",
     "20.00°C",
     "Min: 0.00°C",

@@ -11,6 +11,7 @@
 namespace {
 
 const QByteArray PresetLine = "Q,045,002.31,1013.2,045.0,+021.30,+008.90,+12.1,0000,";
+const QByteArray ColderLine = "Q,045,002.31,1013.2,045.0,+019.30,+008.90,+12.1,0000,";
 constexpr int C = 0;
 constexpr int F = 1;
 constexpr int K = 2;
@@ -74,10 +75,11 @@ TEST_F(TemperaturePanel, ScaleLabelsFollowTheUnitAndTheSpan) {
 TEST_F(TemperaturePanel, TickShowsTheValueItsExtremesAndTheLevel) {
     auto* panel = make<TfrmTempDisplay>("TEMP", -35, 70);
     panel->UpdateDisplay(false);
-    // Before a first value the start values are printed.
+    // Before a first value MIN and MAX have nothing to show; the dew point keeps its number.
     EXPECT_EQ(panel->valueLabel->text(), "0.0°C");
-    EXPECT_EQ(panel->minLabel->text(), "Min: 999999.0°C");
-    EXPECT_EQ(panel->maxLabel->text(), "Max: -999999.0°C");
+    EXPECT_EQ(panel->minLabel->text(), "Min: -");
+    EXPECT_EQ(panel->maxLabel->text(), "Max: -");
+    EXPECT_EQ(panel->LabelDewpoint->text(), "0.0°C");
     feed(PresetLine);
     tick(*panel);
     EXPECT_EQ(panel->valueLabel->text(), "21.3°C");
@@ -87,7 +89,7 @@ TEST_F(TemperaturePanel, TickShowsTheValueItsExtremesAndTheLevel) {
     EXPECT_DOUBLE_EQ(panel->Gauge()->Target(), (21.3 + 35) / 105);
     EXPECT_TRUE(panel->Gauge()->LevelShown());
     EXPECT_TRUE(panel->Gauge()->LevelEnabled());
-    feed("Q,045,002.31,1013.2,045.0,+019.30,+008.90,+12.1,0000,");
+    feed(ColderLine);
     tick(*panel);
     EXPECT_EQ(panel->valueLabel->text(), "19.3°C");
     EXPECT_EQ(panel->minLabel->text(), "Min: 19.3°C");
@@ -99,8 +101,10 @@ TEST_F(TemperaturePanel, TickShowsTheValueItsExtremesAndTheLevel) {
 
 TEST_F(TemperaturePanel, UnitClickResetsExtremesAndWritesUnitAndCelsiusLimits) {
     auto* panel = make<TfrmTempDisplay>("TEMP", -35, 70);
-    feed(PresetLine);
+    feed(ColderLine);
     tick(*panel);
+    feed(PresetLine);
+    tick(*panel);  // MIN 19.3°C, MAX 21.3°C
     panel->UnitButton(F)->click();
     EXPECT_TRUE(panel->Extremes().Untouched());
     EXPECT_TRUE(BoldButtonGroup::IsBold(panel->UnitButton(F)));
@@ -108,9 +112,14 @@ TEST_F(TemperaturePanel, UnitClickResetsExtremesAndWritesUnitAndCelsiusLimits) {
     EXPECT_EQ(storedUnits("TEMP"), "F");
     EXPECT_EQ(storedLimits("TEMP"), std::make_pair(-35.0, 70.0));
     EXPECT_DOUBLE_EQ(panel->GaugeMin(), -31.0);
+    // Until the next value MIN and MAX have nothing to show; that value becomes both.
+    panel->UpdateDisplay(false);
+    EXPECT_EQ(panel->minLabel->text(), "Min: -");
+    EXPECT_EQ(panel->maxLabel->text(), "Max: -");
     tick(*panel);
     EXPECT_EQ(panel->valueLabel->text(), "70.3°F");
     EXPECT_EQ(panel->minLabel->text(), "Min: 70.3°F");
+    EXPECT_EQ(panel->maxLabel->text(), "Max: 70.3°F");
 }
 
 TEST_F(TemperaturePanel, RangeEnteredInFahrenheitIsKeptInCelsius) {
