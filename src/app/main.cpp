@@ -21,8 +21,8 @@
 #include <clocale>
 
 #include "app/deviceIdentity.h"
+#include "app/sensor.h"
 #include "config/preluneConfig.h"
-#include "data/sensor.h"
 #include "link/commsInit.h"
 #include "link/resultCodes.h"
 #include "platform/clock.h"

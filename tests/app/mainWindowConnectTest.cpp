@@ -13,8 +13,8 @@
 #include <stdexcept>
 
 #include "app/deviceIdentity.h"
+#include "app/sensor.h"
 #include "config/configWindow.h"
-#include "data/sensor.h"
 #include "data/sensorValues.h"
 #include "display/formStatus.h"
 #include "fixtures/simSensor.h"

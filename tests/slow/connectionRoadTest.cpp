@@ -12,8 +12,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "app/sensor.h"
 #include "app/startupTestSupport.h"
-#include "data/sensor.h"
 #include "data/sensorValues.h"
 #include "display/formStatus.h"
 #include "fixtures/sensorProfiles.h"

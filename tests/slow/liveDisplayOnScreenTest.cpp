@@ -17,7 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "data/sensor.h"
+#include "app/sensor.h"
 #include "data/sensorValues.h"
 #include "display/clippedText.h"
 #include "display/formStatus.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <ctime>
 
+#include "app/sensor.h"
 #include "config/config.h"
-#include "data/sensor.h"
 #include "data/sensorValues.h"
 #include "display/formStatus.h"
 #include "fixtures/fakeMainWindow.h"

@@ -1,4 +1,4 @@
-#include "data/sensor.h"
+#include "app/sensor.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>

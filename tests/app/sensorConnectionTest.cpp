@@ -9,10 +9,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/sensor.h"
 #include "config/config.h"
+#include "data/liveDataFixture.h"
 #include "data/partsAfterPass.h"
 #include "data/reportingFormat.h"
-#include "data/sensor.h"
 #include "data/sensorValues.h"
 #include "display/formStatus.h"
 #include "fixtures/fakeMainWindow.h"
@@ -20,7 +21,6 @@
 #include "fixtures/simSensor.h"
 #include "fixtures/testSupport.h"
 #include "link/interface.h"
-#include "liveDataFixture.h"
 #include "platform/serialPort.h"
 #include "services/guiSettings.h"
 
@@ -123,8 +123,7 @@ TEST_F(SensorConnection, CancelledBeforeTheSetUpOpensNoPortAndShowsNoWindow) {
         info.portIndex = 4;  // nothing published on COM5
         info.mode = mode;
         sensor.Cancel();
-        EXPECT_EQ(sensor.Init(&info, mainWindow.GetRegistryHandler()),
-                  TfrmSensor::SetUpCancelled)
+        EXPECT_EQ(sensor.Init(&info, mainWindow.GetRegistryHandler()), TfrmSensor::SetUpCancelled)
             << mode;
         EXPECT_TRUE(sensor.MemoLines().isEmpty()) << mode;
         EXPECT_TRUE(sensor.IsFinished()) << mode;
