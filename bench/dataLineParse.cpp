@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "config/config.h"
-#include "data/reportingFormat.h"
+#include "config/reportingFormat.h"
 #include "data/sensorValueStore.h"
 #include "link/interface.h"
 #include "platform/systemDebug.h"

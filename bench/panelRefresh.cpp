@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "config/config.h"
-#include "data/reportingFormat.h"
+#include "config/reportingFormat.h"
 #include "data/sensorValues.h"
 #include "display/formStatus.h"
 #include "display/kit/average.h"

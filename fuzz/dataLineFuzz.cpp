@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "config/config.h"
-#include "data/reportingFormat.h"
+#include "config/reportingFormat.h"
 #include "data/sensorValueStore.h"
 #include "fuzzSupport.h"
 #include "link/interface.h"

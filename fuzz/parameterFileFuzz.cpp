@@ -6,7 +6,7 @@
 
 #include "config/config.h"
 #include "config/preluneConfig.h"
-#include "data/reportingFormat.h"
+#include "config/reportingFormat.h"
 #include "fuzzSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "config/config.h"
 #include "config/configWindow.h"
+#include "config/reportingFormat.h"
 #include "data/partsAfterPass.h"
-#include "data/reportingFormat.h"
 #include "data/sensorValues.h"
 #include "display/formStatus.h"
 #include "link/interface.h"

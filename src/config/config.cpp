@@ -6,7 +6,7 @@
 
 #include "config/corvelDeviceUnits.h"
 #include "config/preluneConfig.h"
-#include "data/reportingFormat.h"
+#include "config/reportingFormat.h"
 #include "link/interface.h"
 #include "link/resultCodes.h"
 #include "platform/decimalNumber.h"
@@ -112,8 +112,7 @@ bool TFormConfig::SetConfigFromFile(const QString& path) {
     try {
         return FillFromFile(*preluneConfig_);
     } catch (const std::exception& e) {
-        debugLine(QStringLiteral("Prelune Config File Error: ") +
-                  QString::fromLocal8Bit(e.what()));
+        debugLine(QStringLiteral("Prelune Config File Error: ") + QString::fromLocal8Bit(e.what()));
         return false;
     }
 }

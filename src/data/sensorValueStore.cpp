@@ -1,6 +1,6 @@
 #include "data/sensorValueStore.h"
 
-#include "data/reportingFormat.h"
+#include "config/reportingFormat.h"
 #include "link/resultCodes.h"
 #include "services/debugWin.h"
 

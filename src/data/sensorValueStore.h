@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "config/fieldUnit.h"
+#include "config/reportFields.h"
 #include "data/dataLine.h"
-#include "data/reportFields.h"
 
 class TfrmReportingFormat;
 

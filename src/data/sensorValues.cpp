@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "config/reportingFormat.h"
 #include "data/logging.h"
-#include "data/reportingFormat.h"
 #include "link/interface.h"
 #include "link/resultCodes.h"
 #include "platform/windowMessages.h"

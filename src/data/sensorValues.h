@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "config/fieldUnit.h"
-#include "data/reportFields.h"
+#include "config/reportFields.h"
 #include "data/sensorValueStore.h"
 
 class QEvent;

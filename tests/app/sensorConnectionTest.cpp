@@ -11,9 +11,9 @@
 
 #include "app/sensor.h"
 #include "config/config.h"
+#include "config/reportingFormat.h"
 #include "data/liveDataFixture.h"
 #include "data/partsAfterPass.h"
-#include "data/reportingFormat.h"
 #include "data/sensorValues.h"
 #include "display/formStatus.h"
 #include "fixtures/fakeMainWindow.h"

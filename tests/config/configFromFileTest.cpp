@@ -7,7 +7,7 @@
 
 #include "config/config.h"
 #include "config/preluneConfig.h"
-#include "data/reportingFormat.h"
+#include "config/reportingFormat.h"
 #include "fixtures/fakeMainWindow.h"
 #include "fixtures/fakeServices.h"
 #include "fixtures/qtPrinting.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "config/config.h"
-#include "data/reportingFormat.h"
+#include "config/reportingFormat.h"
 #include "data/sensorValues.h"
 #include "fixtures/fakeMainWindow.h"
 #include "fixtures/fakeServices.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/fieldUnit.h"
-#include "data/reportFields.h"
+#include "config/reportFields.h"
 #include "display/kit/inputCaption.h"
 
 class TfrmSensorValues;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "data/reportFields.h"
+#include "config/reportFields.h"
 #include "display/kit/gaugePanel.h"
 
 // The five pressure units by fixed position in "PRESS" (hPa 0, mbar 1, mmHg 2,

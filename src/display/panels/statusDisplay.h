@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/reportFields.h"
+#include "config/reportFields.h"
 #include "display/kit/textPanel.h"
 
 // A text the sensor reports, as text: sensor and wind-sensor status, GPS

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "data/reportFields.h"
+#include "config/reportFields.h"
 
 // Which angle a tilt panel shows, by what its field contains.
 struct TiltAxis {

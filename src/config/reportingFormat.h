@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "config/fieldUnit.h"
-#include "data/reportFields.h"
+#include "config/reportFields.h"
 
 class TFormConfig;
 

@@ -1,4 +1,4 @@
-#include "data/reportingFormat.h"
+#include "config/reportingFormat.h"
 
 #include "config/config.h"
 #include "link/resultCodes.h"

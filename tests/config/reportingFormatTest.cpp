@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "config/config.h"
-#include "data/reportingFormat.h"
+#include "config/reportingFormat.h"
 #include "fixtures/fakeMainWindow.h"
 #include "fixtures/fakeServices.h"
 #include "fixtures/qtPrinting.h"
