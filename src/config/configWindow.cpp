@@ -15,7 +15,6 @@
 #include "config/config.h"
 #include "config/configArtwork.h"
 #include "config/requestReportFormat.h"
-#include "display/statusArtwork.h"
 #include "platform/clock.h"
 #include "platform/messageService.h"
 #include "services/debugWin.h"
@@ -24,6 +23,7 @@
 #include "services/mainServices.h"
 #include "services/namedWidget.h"
 #include "services/programTitle.h"
+#include "services/statusArtwork.h"
 #include "services/windowPlacement.h"
 
 namespace {
@@ -153,12 +153,15 @@ void TFormConfigWindow::BuildControls() {
 
     Label1 = footerLabel(this, "Label1", {112, 480}, Silver, 13, true);
     LabelConnectionStatus = footerLabel(this, "LabelConnectionStatus", {237, 480}, Qt::white, 13);
-    ImageConnectionNone = picture(this, "ImageConnectionNone", {315, 478},
-                                  DrawConnectionPicture(ConnectionPicture::None, ConnectionPictureSize));
-    ImageConnectionFull = picture(this, "ImageConnectionFull", {315, 478},
-                                  DrawConnectionPicture(ConnectionPicture::Full, ConnectionPictureSize));
-    ImageConnectionHalf = picture(this, "ImageConnectionHalf", {315, 478},
-                                  DrawConnectionPicture(ConnectionPicture::Half, ConnectionPictureSize));
+    ImageConnectionNone =
+        picture(this, "ImageConnectionNone", {315, 478},
+                DrawConnectionPicture(ConnectionPicture::None, ConnectionPictureSize));
+    ImageConnectionFull =
+        picture(this, "ImageConnectionFull", {315, 478},
+                DrawConnectionPicture(ConnectionPicture::Full, ConnectionPictureSize));
+    ImageConnectionHalf =
+        picture(this, "ImageConnectionHalf", {315, 478},
+                DrawConnectionPicture(ConnectionPicture::Half, ConnectionPictureSize));
     LabelUnitName = footerLabel(this, "LabelUnitName", {112, 502}, Qt::white, 11);
     LabelUnitName->resize(119, 18);
     Image5 = picture(this, "Image5", {405, 478}, DrawClockPicture(QSize(18, 18)));

@@ -20,7 +20,6 @@
 #include "config/config.h"
 #include "data/sensorValues.h"
 #include "display/panelScrollBox.h"
-#include "display/statusArtwork.h"
 #include "platform/cFormat.h"
 #include "platform/clock.h"
 #include "platform/messageService.h"
@@ -33,6 +32,7 @@
 #include "services/mainServices.h"
 #include "services/namedWidget.h"
 #include "services/programTitle.h"
+#include "services/statusArtwork.h"
 #include "services/widgetLook.h"
 #include "services/windowPlacement.h"
 

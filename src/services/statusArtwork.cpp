@@ -1,4 +1,4 @@
-#include "display/statusArtwork.h"
+#include "services/statusArtwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QSize>
 
-// The live-display window's pictures, drawn here so the program ships no artwork of others.
+// The connection-state pictures that the configuration and live-display windows
+// show, and the live display's clock and divider; drawn here so the program
+// ships no artwork of others.
 
 enum class ConnectionPicture { Full, Half, None };
 
