@@ -100,6 +100,7 @@ TEST_F(ConnectionRoad, TwoWayScanConnectLiveDataLoggingAndDisconnect) {
     EXPECT_EQ(window->PageControl1->currentWidget(), window->tsFound);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->cbConnections->count(), 1);
+    EXPECT_TRUE(window->buConnect->isEnabled()) << "the sensor can be connected again";
 
     for (const auto& box : boxes->shown) {
         EXPECT_EQ(box.text, "Logging has been automatically enabled.") << box.caption.toStdString();
