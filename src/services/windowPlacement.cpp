@@ -1,7 +1,6 @@
 #include "services/windowPlacement.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -21,15 +20,15 @@ int CentredStart(int length, int areaStart, int areaLength) {
 }  // namespace
 
 QRect AvailableArea(const QWidget& window) {
+    // The window's screen, or the primary one while it has none of its own.
     const QScreen* screen = window.screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
 
 QMargins FrameMargins(const QWidget& window) {
     if (window.isVisible()) return MarginsOf(window);
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == &window || !other->isVisible() || !other->isWindow()) continue;
+        if (other == &window || !other->isVisible()) continue;
         const QMargins margins = MarginsOf(*other);
         if (!margins.isNull()) return margins;
     }
