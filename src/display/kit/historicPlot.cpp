@@ -17,9 +17,11 @@ constexpr int ClientHeight = 254;
 constexpr int StripHeight = 41;
 }  // namespace
 
+// A dialog-type window, so that the window manager knows it belongs to the live
+// display (transient for it): it comes above that window and raises no other.
 TfrmHistoricPlot::TfrmHistoricPlot(QWidget* owner, const QString& title, QRgb colour,
                                    double initialValue)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       title_(title),
       colour_(colour),
