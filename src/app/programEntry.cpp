@@ -7,9 +7,12 @@
 #include "link/commsInit.h"
 #include "platform/programExit.h"
 #include "services/exceptionBox.h"
+#include "widgets/enterPressesFocusedButton.h"
 
 TProgramEntry::TProgramEntry(QString moduleFileName, QStringList arguments)
-    : moduleFileName(std::move(moduleFileName)), arguments(std::move(arguments)) {}
+    : moduleFileName(std::move(moduleFileName)),
+      arguments(std::move(arguments)),
+      enterKey(std::make_unique<EnterPressesFocusedButton>()) {}
 
 TProgramEntry::~TProgramEntry() {
     gaugeDialog.reset();

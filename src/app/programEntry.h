@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+class EnterPressesFocusedButton;
 class TFormMain;
 class TfrmCommsInit;
 class TfrmGaugeDlg;
@@ -32,6 +33,8 @@ private:
 
     QString moduleFileName;
     QStringList arguments;
+    // For every window of the program, from its start to its end.
+    std::unique_ptr<EnterPressesFocusedButton> enterKey;
     // Freed in the reverse order of their making.
     std::unique_ptr<TFormMain> mainWindow;
     std::unique_ptr<TfrmCommsInit> scanWindow;
