@@ -62,7 +62,8 @@ constexpr int SaveIntervalMs = 60000;
 const QString DefaultSettingsName = QStringLiteral("NimbaloDefaultSettings.zsf");
 const QString WorkingCopyName = QStringLiteral("NimbaloLastSettings.zsf");
 
-// The pages' buttons: coloured panels with white bold text.
+// The pages' buttons: coloured panels with white bold text, framed in white while
+// they have the focus, so that a keyboard user sees what Return or Space presses.
 QPushButton* pageButton(QWidget* parent, const char* name) {
     auto* button = named(new QPushButton(parent), name);
     button->setFixedSize(ButtonSize);
@@ -70,6 +71,7 @@ QPushButton* pageButton(QWidget* parent, const char* name) {
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
                        " font-weight: bold; }"
+                       "QPushButton:focus { border: 2px solid white; }"
                        "QPushButton:hover { background-color: %2; }"
                        "QPushButton:pressed { background-color: %3; }"
                        "QPushButton:disabled { background-color: rgb(110,110,110);"

@@ -195,4 +195,17 @@ TEST_F(EnterKey, HeldReturnPressesOnce) {
     EXPECT_EQ(QApplication::focusWidget(), main->buTroubleshoot);
 }
 
+// The main window's coloured buttons draw no frame of their own: the focus gets
+// one, so that the user sees which button Return presses.
+TEST_F(EnterKey, TheFocusedPageButtonIsFramed) {
+    open(QStringLiteral("FormMain"));
+    const auto edge = [this] { return main->buScan->grab().toImage().pixelColor(1, 15); };
+    main->cbLanguage->setFocus();
+    processEventsFor(50);
+    EXPECT_NE(edge(), QColor(Qt::white));
+    ASSERT_TRUE(focus(QStringLiteral("buScan")));
+    processEventsFor(50);
+    EXPECT_EQ(edge(), QColor(Qt::white));
+}
+
 }  // namespace
