@@ -42,8 +42,8 @@
 #include "services/widgetLook.h"
 #include "services/windowPlacement.h"
 #include "widgets/checkBoxLabelLink.h"
+#include "widgets/drawnPicture.h"
 #include "widgets/elidedComboBox.h"
-#include "widgets/fittedPicture.h"
 
 namespace {
 
@@ -102,10 +102,10 @@ QLabel* whiteLabel(QWidget* parent, const char* name, bool bold = false, bool wr
     return label;
 }
 
-QLabel* picture(QWidget* parent, const char* name, const QImage& image) {
-    auto* label = named(new QLabel(parent), name);
-    label->setPixmap(QPixmap::fromImage(image));
-    return label;
+DrawnPicture* picture(QWidget* parent, const char* name, QSize size, Drawing drawing) {
+    auto* shown = named(new DrawnPicture(parent, size, std::move(drawing)), name);
+    shown->setFixedSize(size);
+    return shown;
 }
 
 // A found-list line: "COM3: <identity> @baud: 19200".
@@ -166,8 +166,8 @@ void TFormMain::BuildHeader() {
     paHeader->setFixedHeight(HeaderHeight);
     FillBackground(paHeader, Qt::white);
 
-    Image1 = picture(paHeader, "Image1", DrawProductLogo(QSize(250, 64)));
-    Image3 = picture(paHeader, "Image3", DrawMakerLogo(QSize(170, 50)));
+    Image1 = picture(paHeader, "Image1", QSize(250, 64), PaintProductLogo);
+    Image3 = picture(paHeader, "Image3", QSize(170, 50), PaintMakerLogo);
     cbLanguage = named(new QComboBox(paHeader), "cbLanguage");
     cbLanguage->addItems(
         {QStringLiteral("English"), QStringLiteral("Francais"), QStringLiteral("Polski")});
@@ -192,8 +192,9 @@ void TFormMain::BuildBody() {
     paBody = named(new QWidget(this), "paBody");
     FillBackground(paBody, MainPanelColour);
 
-    Image2 = named(new FittedPicture(paBody), "Image2");
-    Image2->setPicture(DrawWelcomePicture(WelcomePictureSize));
+    Image2 = named(new DrawnPicture(paBody, WelcomePictureSize, PaintWelcomePicture), "Image2");
+    // It takes the room the right panel leaves, whatever its own size.
+    Image2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     paRight = named(new QWidget(paBody), "paRight");
     paRight->setFixedWidth(RightPanelWidth);

@@ -23,7 +23,7 @@ class TfrmPreluneConfig;
 class TfrmSensor;
 class TLanguage;
 class TRegistryHandler;
-class FittedPicture;
+class DrawnPicture;
 
 // The main window: the root of the program. It holds the settings store, the
 // translation table and the registry holder, loads the settings at start-up
@@ -85,13 +85,13 @@ public:
     bool SettingUpConnection() const { return settingUp; }
 
     QWidget* paHeader;
-    QLabel* Image1;
-    QLabel* Image3;
+    DrawnPicture* Image1;
+    DrawnPicture* Image3;
     QComboBox* cbLanguage;
     QPushButton* buDebug;
     QPushButton* buDeleteSensors;
     QWidget* paBody;
-    FittedPicture* Image2;
+    DrawnPicture* Image2;
     QWidget* paRight;
     QStackedWidget* PageControl1;
 

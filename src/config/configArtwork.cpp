@@ -4,10 +4,7 @@
 
 #include "services/mainArtwork.h"
 
-QImage DrawConfigFooter(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(MainPanelColour);
-    QPainter p(&image);
+void PaintConfigFooter(QPainter& p, QSize size) {
+    p.fillRect(QRect(QPoint(), size), MainPanelColour);
     p.fillRect(QRect(0, 0, size.width(), 3), MainButtonColour);
-    return image;
 }

@@ -25,6 +25,7 @@
 #include "services/programTitle.h"
 #include "services/statusArtwork.h"
 #include "services/windowPlacement.h"
+#include "widgets/drawnPicture.h"
 
 namespace {
 
@@ -66,11 +67,10 @@ QLabel* footerLabel(QWidget* parent, const char* name, QPoint at, const QColor& 
     return label;
 }
 
-QLabel* picture(QWidget* parent, const char* name, QPoint at, const QImage& image) {
-    auto* label = named(new QLabel(parent), name);
-    label->setPixmap(QPixmap::fromImage(image));
-    label->setGeometry(QRect(at, image.size()));
-    return label;
+DrawnPicture* picture(QWidget* parent, const char* name, QPoint at, QSize size, Drawing drawing) {
+    auto* shown = named(new DrawnPicture(parent, size, std::move(drawing)), name);
+    shown->setGeometry(QRect(at, size));
+    return shown;
 }
 
 // The caption in the button's font, made smaller only when it would not fit.
@@ -119,8 +119,8 @@ TFormConfigWindow::TFormConfigWindow(TFormConfig& model, QWidget* parent)
 TFormConfigWindow::~TFormConfigWindow() = default;
 
 void TFormConfigWindow::BuildControls() {
-    Image1 = picture(this, "Image1", QPoint(0, 423),
-                     DrawConfigFooter(QSize(ClientWidth + 1, ClientHeight - 423)));
+    Image1 = picture(this, "Image1", QPoint(0, 423), QSize(ClientWidth + 1, ClientHeight - 423),
+                     PaintConfigFooter);
 
     PageControlDevice = named(new QTabWidget(this), "PageControlDevice");
     PageControlDevice->setGeometry(191, 8, 522, 426);
@@ -153,18 +153,15 @@ void TFormConfigWindow::BuildControls() {
 
     Label1 = footerLabel(this, "Label1", {112, 480}, Silver, 13, true);
     LabelConnectionStatus = footerLabel(this, "LabelConnectionStatus", {237, 480}, Qt::white, 13);
-    ImageConnectionNone =
-        picture(this, "ImageConnectionNone", {315, 478},
-                DrawConnectionPicture(ConnectionPicture::None, ConnectionPictureSize));
-    ImageConnectionFull =
-        picture(this, "ImageConnectionFull", {315, 478},
-                DrawConnectionPicture(ConnectionPicture::Full, ConnectionPictureSize));
-    ImageConnectionHalf =
-        picture(this, "ImageConnectionHalf", {315, 478},
-                DrawConnectionPicture(ConnectionPicture::Half, ConnectionPictureSize));
+    ImageConnectionNone = picture(this, "ImageConnectionNone", {315, 478}, ConnectionPictureSize,
+                                  ConnectionDrawing(ConnectionPicture::None));
+    ImageConnectionFull = picture(this, "ImageConnectionFull", {315, 478}, ConnectionPictureSize,
+                                  ConnectionDrawing(ConnectionPicture::Full));
+    ImageConnectionHalf = picture(this, "ImageConnectionHalf", {315, 478}, ConnectionPictureSize,
+                                  ConnectionDrawing(ConnectionPicture::Half));
     LabelUnitName = footerLabel(this, "LabelUnitName", {112, 502}, Qt::white, 11);
     LabelUnitName->resize(119, 18);
-    Image5 = picture(this, "Image5", {405, 478}, DrawClockPicture(QSize(18, 18)));
+    Image5 = picture(this, "Image5", {405, 478}, QSize(18, 18), PaintClockPicture);
     LabelTime = footerLabel(this, "LabelTime", {424, 480}, Silver, 11);
     LabelTime->setAlignment(Qt::AlignCenter);
     LabelTime->setText(QStringLiteral("Time"));
@@ -250,7 +247,7 @@ void TFormConfigWindow::ShowConnectionState() {
     busy = false;
     const ConnectionMode state = model.ConnectionState();
     QString text;
-    QLabel* shown = nullptr;
+    DrawnPicture* shown = nullptr;
     QString unit;
     bool sensorButtons = false;
     bool bitButtons = true;
@@ -279,7 +276,7 @@ void TFormConfigWindow::ShowConnectionState() {
     // Up to the picture beside it.
     setFittedText(LabelConnectionStatus, text,
                   ImageConnectionNone->x() - LabelConnectionStatus->x() - 2, 13);
-    for (QLabel* image : {ImageConnectionNone, ImageConnectionFull, ImageConnectionHalf}) {
+    for (DrawnPicture* image : {ImageConnectionNone, ImageConnectionFull, ImageConnectionHalf}) {
         image->setVisible(image == shown);
     }
     for (QPushButton* b : {BitBtnViewDisplay, BitBtnDefineRxFormat, BitBtnDisconnect}) {

@@ -4,6 +4,7 @@
 
 #include "services/connectionMode.h"
 
+class DrawnPicture;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -52,14 +53,14 @@ public:
     QPushButton* ButtonUploadCalibrationFile;
     QPushButton* ButtonCreateEngineeringBackup;
     QPushButton* ButtonRestoreEngineeringFile;
-    QLabel* Image1;
+    DrawnPicture* Image1;
     QLabel* Label1;
     QLabel* LabelConnectionStatus;
-    QLabel* ImageConnectionNone;
-    QLabel* ImageConnectionFull;
-    QLabel* ImageConnectionHalf;
+    DrawnPicture* ImageConnectionNone;
+    DrawnPicture* ImageConnectionFull;
+    DrawnPicture* ImageConnectionHalf;
     QLabel* LabelUnitName;
-    QLabel* Image5;
+    DrawnPicture* Image5;
     QLabel* LabelTime;
     QLabel* Label3;
     QLabel* Label4;

@@ -35,6 +35,7 @@
 #include "services/statusArtwork.h"
 #include "services/widgetLook.h"
 #include "services/windowPlacement.h"
+#include "widgets/drawnPicture.h"
 
 namespace {
 
@@ -76,11 +77,10 @@ QLabel* footerLabel(QWidget* parent, const char* name, bool bold = false) {
     return label;
 }
 
-QLabel* picture(QWidget* parent, const char* name, const QImage& image) {
-    auto* label = named(new QLabel(parent), name);
-    label->setPixmap(QPixmap::fromImage(image));
-    label->setFixedSize(image.size());
-    return label;
+DrawnPicture* picture(QWidget* parent, const char* name, QSize size, Drawing drawing) {
+    auto* shown = named(new DrawnPicture(parent, size, std::move(drawing)), name);
+    shown->setFixedSize(size);
+    return shown;
 }
 
 QPushButton* footerButton(QWidget* parent, const char* name, const QColor& colour, int height) {
@@ -134,10 +134,6 @@ TFormStatus::TFormStatus(QWidget* owner, PanelFactory factory)
     mainLayout->addWidget(sb1);
     BuildFooter();
 
-    imageDivider =
-        picture(this, "imageDivider", DrawPanelDivider(QSize(DividerWidth, DividerHeight)));
-    imageDivider->hide();
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -179,9 +175,9 @@ void TFormStatus::BuildHeader() {
     paHeader = named(new QWidget(this), "paHeader");
     paHeader->setFixedHeight(HeaderHeight);
     FillBackground(paHeader, Qt::white);
-    Image1 = picture(paHeader, "Image1", DrawProductLogo(QSize(220, 56)));
+    Image1 = picture(paHeader, "Image1", QSize(220, 56), PaintProductLogo);
     Image1->move(12, (HeaderHeight - Image1->height()) / 2);
-    Image2 = picture(paHeader, "Image2", DrawMakerLogo(QSize(160, 46)));
+    Image2 = picture(paHeader, "Image2", QSize(160, 46), PaintMakerLogo);
     Image2->move(0, (HeaderHeight - Image2->height()) / 2);
 }
 
@@ -236,24 +232,21 @@ QWidget* TFormStatus::BuildFooterCentre() {
     // The four state pictures share one place; one of the first three shows at a time.
     auto* pictures = new QWidget(paFooterCentre);
     pictures->setFixedSize(ConnectionPictureSize);
-    ImageConnectionFull =
-        picture(pictures, "ImageConnectionFull",
-                DrawConnectionPicture(ConnectionPicture::Full, ConnectionPictureSize));
-    ImageConnectionHalf =
-        picture(pictures, "ImageConnectionHalf",
-                DrawConnectionPicture(ConnectionPicture::Half, ConnectionPictureSize));
-    ImageConnectionNone =
-        picture(pictures, "ImageConnectionNone",
-                DrawConnectionPicture(ConnectionPicture::None, ConnectionPictureSize));
+    ImageConnectionFull = picture(pictures, "ImageConnectionFull", ConnectionPictureSize,
+                                  ConnectionDrawing(ConnectionPicture::Full));
+    ImageConnectionHalf = picture(pictures, "ImageConnectionHalf", ConnectionPictureSize,
+                                  ConnectionDrawing(ConnectionPicture::Half));
+    ImageConnectionNone = picture(pictures, "ImageConnectionNone", ConnectionPictureSize,
+                                  ConnectionDrawing(ConnectionPicture::None));
     ImageBadConnection =
-        picture(pictures, "ImageBadConnection", DrawBadConnectionPicture(ConnectionPictureSize));
+        picture(pictures, "ImageBadConnection", ConnectionPictureSize, PaintBadConnectionPicture);
     ImageBadConnection->hide();
 
     Label1 = footerLabel(paFooterCentre, "Label1");
     Label1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     LabelConnectionStatus = footerLabel(paFooterCentre, "LabelConnectionStatus", true);
     LabelDataRate = footerLabel(paFooterCentre, "LabelDataRate");
-    Image5 = picture(paFooterCentre, "Image5", DrawClockPicture(QSize(14, 14)));
+    Image5 = picture(paFooterCentre, "Image5", QSize(14, 14), PaintClockPicture);
     LabelTime = footerLabel(paFooterCentre, "LabelTime");
     LabelUnitName = footerLabel(paFooterCentre, "LabelUnitName");
     laHeatingSwitchState = footerLabel(paFooterCentre, "laHeatingSwitchState");
@@ -506,9 +499,8 @@ void TFormStatus::AddPanel(const PanelPlan& plan) {
     displays.push_back(panel.display);
     if (plan.dial) ++dialCount;
 
-    auto* divider = new QLabel(sb1->Strip());
-    divider->setPixmap(imageDivider->pixmap());
-    divider->setFixedSize(imageDivider->size());
+    auto* divider = picture(sb1->Strip(), "imageDivider", QSize(DividerWidth, DividerHeight),
+                            PaintPanelDivider);
     sb1->AddDivider(divider);
     lastDivider = divider;
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class DrawnPicture;
 class PanelScrollBox;
 class TFormConfig;
 class TfrmGuiSettings;
@@ -91,11 +92,10 @@ public:
     void FormClose();
 
     QWidget* paHeader;
-    QLabel* Image1;
-    QLabel* Image2;
+    DrawnPicture* Image1;
+    DrawnPicture* Image2;
     QWidget* paMain;
     PanelScrollBox* sb1;
-    QLabel* imageDivider;
     QWidget* paFooterBgnd;
     QWidget* paFooterLeft;
     QWidget* paFooterCentre;
@@ -110,12 +110,12 @@ public:
     QPushButton* BitBtnMarkersReset;
     QLabel* Label1;
     QLabel* LabelConnectionStatus;
-    QLabel* ImageConnectionFull;
-    QLabel* ImageConnectionHalf;
-    QLabel* ImageConnectionNone;
-    QLabel* ImageBadConnection;
+    DrawnPicture* ImageConnectionFull;
+    DrawnPicture* ImageConnectionHalf;
+    DrawnPicture* ImageConnectionNone;
+    DrawnPicture* ImageBadConnection;
     QLabel* LabelDataRate;
-    QLabel* Image5;
+    DrawnPicture* Image5;
     QLabel* LabelTime;
     QLabel* LabelUnitName;
     QLabel* laHeatingSwitchState;
@@ -184,7 +184,7 @@ private:
     std::vector<VDisplay*> displays;
     int dialCount = 0;
     PanelLayout layout;
-    QLabel* lastDivider = nullptr;
+    DrawnPicture* lastDivider = nullptr;
 
     BoldButtonGroup averagingButtons;
     BoldButtonGroup markerButtons;

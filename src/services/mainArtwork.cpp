@@ -6,12 +6,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-QImage BlankPicture(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 namespace {
 
 QPainterPath cloudPath(const QRectF& box) {
@@ -111,9 +105,7 @@ void drawLaptop(QPainter& p, const QRectF& screen) {
 
 }  // namespace
 
-QImage DrawProductLogo(QSize size) {
-    QImage image = BlankPicture(size);
-    QPainter p(&image);
+void PaintProductLogo(QPainter& p, QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double h = size.height();
     drawSun(p, QPointF(h * 0.78, h * 0.36), h * 0.24);
@@ -128,12 +120,9 @@ QImage DrawProductLogo(QSize size) {
     p.setPen(MainPanelColour);
     p.drawText(QRectF(h * 1.3, 0, size.width() - h * 1.3, h), Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("Nimbalo"));
-    return image;
 }
 
-QImage DrawMakerLogo(QSize size) {
-    QImage image = BlankPicture(size);
-    QPainter p(&image);
+void PaintMakerLogo(QPainter& p, QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double h = size.height();
     const QRectF emblem(h * 0.1, h * 0.1, h * 0.8, h * 0.8);
@@ -159,12 +148,9 @@ QImage DrawMakerLogo(QSize size) {
     p.setPen(MainPanelColour);
     p.drawText(QRectF(h, 0, size.width() - h, h), Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("CORVEL"));
-    return image;
 }
 
-QImage DrawWelcomePicture(QSize size) {
-    QImage image = BlankPicture(size);
-    QPainter p(&image);
+void PaintWelcomePicture(QPainter& p, QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width();
     const double h = size.height();
@@ -172,7 +158,7 @@ QImage DrawWelcomePicture(QSize size) {
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0.0, QColor(86, 170, 214));
     sky.setColorAt(0.7, QColor(206, 234, 246));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRectF(0, 0, w, h), sky);
     drawSun(p, QPointF(w * 0.86, h * 0.2), h * 0.09);
 
     p.setPen(Qt::NoPen);
@@ -227,5 +213,4 @@ QImage DrawWelcomePicture(QSize size) {
     p.setPen(QPen(MainButtonColour, 3 * scale, Qt::DotLine, Qt::RoundCap));
     p.drawPath(cable);
     drawLaptop(p, screen);
-    return image;
 }

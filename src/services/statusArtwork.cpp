@@ -35,11 +35,7 @@ void drawArrow(QPainter& p, QPointF from, QPointF to, double head) {
     p.restore();
 }
 
-}  // namespace
-
-QImage DrawConnectionPicture(ConnectionPicture kind, QSize size) {
-    QImage image = BlankPicture(size);
-    QPainter p(&image);
+void paintConnection(QPainter& p, QSize size, ConnectionPicture kind) {
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width();
     const double h = size.height();
@@ -70,12 +66,15 @@ QImage DrawConnectionPicture(ConnectionPicture kind, QSize size) {
             break;
         }
     }
-    return image;
 }
 
-QImage DrawBadConnectionPicture(QSize size) {
-    QImage image = BlankPicture(size);
-    QPainter p(&image);
+}  // namespace
+
+Drawing ConnectionDrawing(ConnectionPicture kind) {
+    return [kind](QPainter& p, QSize size) { paintConnection(p, size, kind); };
+}
+
+void PaintBadConnectionPicture(QPainter& p, QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width();
     const double h = size.height();
@@ -88,12 +87,9 @@ QImage DrawBadConnectionPicture(QSize size) {
     p.setPen(QPen(QColor(54, 54, 54), h * 0.07, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(w * 0.5, h * 0.3), QPointF(w * 0.5, h * 0.5));
     p.drawPoint(QPointF(w * 0.5, h * 0.6));
-    return image;
 }
 
-QImage DrawClockPicture(QSize size) {
-    QImage image = BlankPicture(size);
-    QPainter p(&image);
+void PaintClockPicture(QPainter& p, QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double side = qMin(size.width(), size.height());
     const QRectF face(1, 1, side - 2, side - 2);
@@ -104,12 +100,9 @@ QImage DrawClockPicture(QSize size) {
     const QPointF centre = face.center();
     p.drawLine(centre, centre + QPointF(0, -side * 0.3));
     p.drawLine(centre, centre + QPointF(side * 0.22, 0));
-    return image;
 }
 
-QImage DrawPanelDivider(QSize size) {
-    QImage image = BlankPicture(size);
-    QPainter p(&image);
+void PaintPanelDivider(QPainter& p, QSize size) {
     QLinearGradient line(0, 0, 0, size.height());
     const QColor grey(190, 190, 190);
     QColor clear = grey;
@@ -119,5 +112,4 @@ QImage DrawPanelDivider(QSize size) {
     line.setColorAt(0.8, grey);
     line.setColorAt(1.0, clear);
     p.fillRect(QRectF(size.width() / 2.0 - 0.5, 0, 1, size.height()), line);
-    return image;
 }

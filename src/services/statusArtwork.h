@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QImage>
 #include <QSize>
+
+#include "widgets/drawnPicture.h"
 
 // The connection-state pictures that the configuration and live-display windows
 // show, and the live display's clock and divider; drawn here so the program
-// ships no artwork of others.
+// ships no artwork of others. Each paints itself over size, on a transparent
+// ground, for a DrawnPicture to show at any device pixel ratio.
 
 enum class ConnectionPicture { Full, Half, None };
 
 // The connection state: a sensor and a PC joined by arrows both ways (Full),
 // one way towards the PC (Half), or a broken link (None).
-QImage DrawConnectionPicture(ConnectionPicture kind, QSize size);
+Drawing ConnectionDrawing(ConnectionPicture kind);
 // A warning triangle over the connection picture: no data is arriving.
-QImage DrawBadConnectionPicture(QSize size);
+void PaintBadConnectionPicture(QPainter& p, QSize size);
 // A small clock face beside the date and time.
-QImage DrawClockPicture(QSize size);
+void PaintClockPicture(QPainter& p, QSize size);
 // The thin upright line between two panels, fading out at both ends.
-QImage DrawPanelDivider(QSize size);
+void PaintPanelDivider(QPainter& p, QSize size);

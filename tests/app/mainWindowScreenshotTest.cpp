@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "startupTestSupport.h"
-#include "widgets/fittedPicture.h"
+#include "widgets/drawnPicture.h"
 
 namespace {
 

@@ -81,7 +81,9 @@ TEST_F(ConfigWindow, EachConnectionStateAsTheWindowShowsIt) {
         EXPECT_FALSE(window->IsBusy());
         EXPECT_EQ(label("LabelConnectionStatus")->text(), c.status);
         for (const char* picture : Pictures) {
-            EXPECT_EQ(shown(label(picture)), QLatin1String(picture) == c.picture) << picture;
+            EXPECT_EQ(shown(window->findChild<QWidget*>(QLatin1String(picture))),
+                      QLatin1String(picture) == c.picture)
+                << picture;
         }
         for (const char* name : BitButtons) {
             EXPECT_EQ(shown(button(name)), c.bitButtons) << name;

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "services/programTitle.h"
 #include "statusWindowSupport.h"
+#include "widgets/drawnPicture.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ QStringList fieldsOf(const std::vector<StubPanel*>& panels) {
 
 int visibleDividers(const TFormStatus& window) {
     int count = 0;
-    for (const QLabel* label : window.sb1->Strip()->findChildren<QLabel*>()) {
-        if (!label->isHidden() && label->width() == TFormStatus::DividerWidth) ++count;
+    for (const DrawnPicture* divider : window.sb1->Strip()->findChildren<DrawnPicture*>(
+             QStringLiteral("imageDivider"), Qt::FindDirectChildrenOnly)) {
+        if (!divider->isHidden() && divider->width() == TFormStatus::DividerWidth) ++count;
     }
     return count;
 }

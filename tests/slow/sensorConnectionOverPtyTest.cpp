@@ -20,6 +20,7 @@
 #include "platform/serialPort.h"
 #include "ptyConnection.h"
 #include "services/guiSettings.h"
+#include "widgets/drawnPicture.h"
 
 // A connection object over a pseudo-terminal to the simulated sensor, with the
 // shortest timings (0 ms response time-out and delay, one try per command).

@@ -1,12 +1,11 @@
 #include "display/kit/dialArea.h"
 
-#include <QLabel>
-#include <QPixmap>
 #include <cmath>
 
 #include "display/kit/panelForm.h"
 #include "display/kit/windDialFaces.h"
 #include "widgets/CorvelDial.h"
+#include "widgets/drawnPicture.h"
 
 namespace {
 constexpr int DesignSide = 208;
@@ -33,10 +32,8 @@ TDialArea::TDialArea(QWidget* parent, const Names& names, const QImage& face) {
     dial->setObjectName(QString::fromLatin1(names.dial));
     dial->LoadPicture(face);
     dial->setGeometry(0, 0, DesignSide, DesignSide);
-    hub = new QLabel(paDialSquare);
+    hub = new DrawnPicture(paDialSquare, QSize(DesignHub, DesignHub), windfaces::PaintDialHub);
     hub->setObjectName(QString::fromLatin1(names.hub));
-    hub->setPixmap(QPixmap::fromImage(windfaces::DrawDialHub(QSize(DesignHub, DesignHub))));
-    hub->setScaledContents(true);
     hub->setAttribute(Qt::WA_TransparentForMouseEvents);
     hub->setGeometry(HubIn(DesignSide));
 }

@@ -5,12 +5,13 @@
 #include <QSize>
 #include <QWidget>
 
-class QLabel;
+class DrawnPicture;
 class TCorvelDial;
 
 // The square in which a wind dial sits: the white area paDialRect, the square
 // paDialSquare inside it, the stretched needle dial filling the square and the
-// hub picture over the needle's centre. Both wind panels keep one.
+// hub picture over the needle's centre, drawn for the size it is shown at. Both
+// wind panels keep one.
 class TDialArea {
 public:
     struct Names {
@@ -34,5 +35,5 @@ public:
     QWidget* paDialRect;
     QWidget* paDialSquare;
     TCorvelDial* dial;
-    QLabel* hub;
+    DrawnPicture* hub;
 };

@@ -180,11 +180,7 @@ QImage DrawCompassFace(QSize size, bool maritime) {
     return face.take();
 }
 
-QImage DrawDialHub(QSize size) {
-    QImage hub(size, QImage::Format_ARGB32_Premultiplied);
-    hub.fill(Qt::transparent);
-    if (size.isEmpty()) return hub;
-    QPainter painter(&hub);
+void PaintDialHub(QPainter& painter, QSize size) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF box(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
     QRadialGradient shade(box.center() - QPointF(box.width() / 5, box.height() / 5),
@@ -194,7 +190,6 @@ QImage DrawDialHub(QSize size) {
     painter.setPen(QPen(QColor(0x30, 0x38, 0x40), 1.0));
     painter.setBrush(shade);
     painter.drawEllipse(box);
-    return hub;
 }
 
 }  // namespace windfaces

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <vector>
 
+class QPainter;
+
 // Artwork of the two wind dials, drawn in code on a transparent ground: a dark
 // round face with its scale, and the hub drawn over the needle's centre. Every
 // mark sits where the dial turns the needle for that reading.
@@ -23,6 +25,8 @@ QImage DrawSpeedDialFace(QSize size, double fullScale);
 // maritime face reads 0 to 180 to starboard and -30 to -180 to port.
 QImage DrawCompassFace(QSize size, bool maritime);
 
-QImage DrawDialHub(QSize size);
+// The hub, a Drawing: a DrawnPicture shows it at the size and device pixel ratio it
+// lands on.
+void PaintDialHub(QPainter& painter, QSize size);
 
 }  // namespace windfaces

@@ -49,7 +49,7 @@ public:
     QLabel* ImageDialMaritime = nullptr;
     TDialArea dialArea;
     TCorvelDial* CorvelDialWindDir = nullptr;
-    QLabel* ImageDialDirCentre = nullptr;
+    DrawnPicture* ImageDialDirCentre = nullptr;
     TPanelLabel* LabelWindDirTitle = nullptr;
     TPanelLabel* LabelWindDir = nullptr;
     TPanelLabel* LabelWindDirMin = nullptr;

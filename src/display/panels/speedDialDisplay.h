@@ -56,7 +56,7 @@ public:
     std::array<QLabel*, speeddial::SpeedUnits.size()> faceImages{};
     TDialArea dialArea;
     TCorvelDial* CorvelDialWindSpeed = nullptr;
-    QLabel* ImageDialSpeedCentre = nullptr;
+    DrawnPicture* ImageDialSpeedCentre = nullptr;
     QLabel* LabelSpeedUnits = nullptr;
     TPanelLabel* LabelWindSpeedTitle = nullptr;
     TPanelLabel* LabelWindSpeed = nullptr;

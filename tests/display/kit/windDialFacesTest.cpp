@@ -5,6 +5,7 @@
 
 #include "display/kit/speedDialScale.h"
 #include "display/kit/windDialFaces.h"
+#include "widgets/drawnPicture.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(CompassFace, CardinalTicksAndNoWhite) {
 }
 
 TEST(DialHub, RoundOnTransparentGround) {
-    const QImage hub = windfaces::DrawDialHub(QSize(20, 20));
+    const QImage hub = RenderDrawing(windfaces::PaintDialHub, QSize(20, 20));
     EXPECT_EQ(qAlpha(hub.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(hub.pixel(10, 10)), 255);
 }
