@@ -15,28 +15,44 @@ PanelScrollBox::PanelScrollBox(QWidget* parent) : QScrollArea(parent), strip_(ne
 
 void PanelScrollBox::AddPanel(QWidget* panel) {
     panel->setParent(strip_);
-    items_.append(panel);
-    fillsHeight_.append(true);
+    items_.append({panel, false});
     panel->show();
 }
 
 void PanelScrollBox::AddDivider(QWidget* divider) {
     divider->setParent(strip_);
-    items_.append(divider);
-    fillsHeight_.append(false);
+    items_.append({divider, true});
     divider->show();
 }
 
+// A window manager can hand back a window a pixel or two narrower than asked,
+// rounding its size at a fractional scale; a scroll bar for that would cover
+// the panels' feet to scroll by a pixel.
 void PanelScrollBox::Arrange() {
+    int width = 0;
+    int dividers = 0;
+    for (const Item& item : items_) {
+        if (item.widget->isHidden()) continue;
+        width += item.widget->width();
+        if (item.divider) ++dividers;
+    }
+    const int overflow = width - viewport()->width();
+    const int tuck = overflow > 0 && overflow <= dividers * DividerTuck ? overflow : 0;
+
     const int height = viewport()->height();
     int x = 0;
-    for (qsizetype i = 0; i < items_.size(); ++i) {
-        QWidget* item = items_[i];
-        if (item->isHidden()) continue;
-        const int top = fillsHeight_[i] ? 0 : qMax(0, (height - item->height()) / 2);
-        const int itemHeight = fillsHeight_[i] ? height : item->height();
-        item->setGeometry(x, top, item->width(), itemHeight);
-        x += item->width();
+    int divider = 0;
+    for (const Item& item : items_) {
+        QWidget* widget = item.widget;
+        if (widget->isHidden()) continue;
+        const int top = item.divider ? qMax(0, (height - widget->height()) / 2) : 0;
+        widget->setGeometry(x, top, widget->width(), item.divider ? widget->height() : height);
+        x += widget->width();
+        if (item.divider) {
+            // The tuck shared out evenly, the later panel drawn over the divider's margin.
+            x -= tuck * (divider + 1) / dividers - tuck * divider / dividers;
+            ++divider;
+        }
     }
     strip_->resize(x, height);
 }

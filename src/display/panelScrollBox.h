@@ -9,12 +9,18 @@
 class PanelScrollBox : public QScrollArea {
     Q_OBJECT
 public:
+    // How far a divider may tuck under the panel after it: its blank margin
+    // either side of the line is wider than that.
+    static constexpr int DividerTuck = 2;
+
     explicit PanelScrollBox(QWidget* parent = nullptr);
 
     // Adds a panel or a divider at the right end.
     void AddPanel(QWidget* panel);
     void AddDivider(QWidget* divider);
-    // Places every item left to right by its current width.
+    // Places every item left to right by its current width. A strip a pixel or
+    // two wider than the viewport still fits whole: its dividers tuck under the
+    // panels by up to DividerTuck each, so no scroll bar appears for it.
     void Arrange();
     // The strip that holds the items.
     QWidget* Strip() const { return strip_; }
@@ -23,7 +29,11 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    struct Item {
+        QWidget* widget;
+        bool divider;
+    };
+
     QWidget* strip_;
-    QList<QWidget*> items_;
-    QList<bool> fillsHeight_;
+    QList<Item> items_;
 };

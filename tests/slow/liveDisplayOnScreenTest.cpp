@@ -2,13 +2,15 @@
 // the simulated sensor, in the three languages: the preset report, a two-way
 // sensor with a report of many fields and a receive-only line configured from a
 // parameter file. The window opens centred in the screen's free area with its
-// whole frame inside it, as wide as its panels (no horizontal scroll bar) while
-// they fit, else as wide as the area allows with the rest reachable through the
-// scroll bar; no caption or button text is cut. These cases need a screen of a
-// known size: they run only from their own CTest entries (tests/CMakeLists.txt),
-// under Xvfb at 1280 x 1024, under Xvfb at 1024 x 768 with docks taking part of
-// the screen, and on the offscreen platform given a 1280 x 1024 screen. Pictures
-// go to build/screenshots/liveDisplayOnScreen_<screen>_<case>.png.
+// whole frame inside it, as wide as its panels (no horizontal scroll bar, every
+// panel whole) while they fit, else as wide as the area allows with the rest
+// reachable through the scroll bar; no caption or button text is cut. These
+// cases need a screen of a known size: they run only from their own CTest
+// entries (tests/CMakeLists.txt), under Xvfb at 1280 x 1024, under Xvfb at
+// 1024 x 768 with docks taking part of the screen, on the offscreen platform
+// given a 1280 x 1024 screen, and for the preset report under a window manager
+// at the fractional scales 1.25 and 1.5. Pictures go to
+// build/screenshots/liveDisplayOnScreen_<screen>_<case>.png.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "app/sensor.h"
 #include "data/sensorValues.h"
@@ -80,6 +83,13 @@ protected:
                 break;
         }
         mainWindow.language->SetLanguage(GetParam().language);
+        // The program's main window stays up while a connection's window opens;
+        // under a window manager its frame tells the new window how big frames are.
+        mainWindowStandIn.resize(200, 100);
+        mainWindowStandIn.show();
+        ASSERT_TRUE(
+            waitUntil([this] { return mainWindowStandIn.windowHandle()->isExposed(); }, 5000));
+        processEventsFor(100);
     }
 
     // The panels and the dividers between them, as they are shown.
@@ -91,6 +101,13 @@ protected:
         return width;
     }
 
+    // Where the panel shows inside the scroll box's viewport, as scrolled now.
+    static QRect shownRect(const TFormStatus& window, int index) {
+        const auto* panel = dynamic_cast<QWidget*>(window.Display(index));
+        return {panel->mapTo(window.sb1->viewport(), QPoint()), panel->size()};
+    }
+
+    QWidget mainWindowStandIn;
     TfrmSensor connection;
 };
 
@@ -121,20 +138,27 @@ TEST_P(LiveDisplayAsConnected, OpensCentredInsideTheFreeAreaWithEveryPanelReacha
     if (GetParam().road == Road::Preset) {
         EXPECT_LE(panels, widest) << "the preset report shows every panel at once";
     }
+    const QRect viewport = window->sb1->viewport()->rect();
     if (panels <= widest) {
+        // A window manager may hand the window back a pixel short of the panels,
+        // rounding its size at a fractional scale: still no scroll bar.
         EXPECT_NEAR(window->width(), panels, 1);
         EXPECT_FALSE(scrollBar->isVisible());
+        for (int i = 0; i < window->DisplayCount(); ++i) {
+            EXPECT_TRUE(viewport.contains(shownRect(*window, i)))
+                << "panel " << i << " at " << rectText(shownRect(*window, i)).toStdString()
+                << " in a viewport of " << rectText(viewport).toStdString();
+        }
     } else {
         EXPECT_EQ(window->width(), widest) << "no wider than the free area allows";
         ASSERT_TRUE(scrollBar->isVisible());
         // Scrolled to its end, the bar shows the last panel whole.
         scrollBar->setValue(scrollBar->maximum());
         processEventsFor(100);
-        const auto* last = dynamic_cast<QWidget*>(window->Display(window->DisplayCount() - 1));
-        const QRect shown(last->mapTo(window->sb1->viewport(), QPoint()), last->size());
-        EXPECT_TRUE(window->sb1->viewport()->rect().contains(shown))
+        const QRect shown = shownRect(*window, window->DisplayCount() - 1);
+        EXPECT_TRUE(viewport.contains(shown))
             << rectText(shown).toStdString() << " in a viewport of "
-            << rectText(window->sb1->viewport()->rect()).toStdString();
+            << rectText(viewport).toStdString();
         scrollBar->setValue(0);
         processEventsFor(100);
     }
