@@ -83,6 +83,11 @@ int TCorvelDial::SetNewFace(const QImage& face) {
     return CORVEL_COMP_OK;
 }
 
+int TCorvelDial::SetNewFace(QSize size, Drawing face) {
+    ReplaceFace(size, std::move(face));
+    return CORVEL_COMP_OK;
+}
+
 int TCorvelDial::EnableNeedle(bool enabled) {
     needleEnabled = enabled;
     return CORVEL_COMP_OK;

@@ -21,6 +21,8 @@ public:
     // Draws over the last DrawAngle; nothing while hidden or before Initialise.
     int DrawMinMaxMarkers(double minAngle, double maxAngle);
     int SetNewFace(const QImage& face);
+    // The face as a drawing of that size, which a scaled screen shows sharp.
+    int SetNewFace(QSize size, Drawing face);
     int EnableNeedle(bool enabled);
     int ShowNeedle(bool shown);
 

@@ -14,16 +14,45 @@ QImage toPictureFormat(const QImage& image) {
     if (image.isNull() || image.format() == PictureFormat) return image.copy();
     return image.convertToFormat(PictureFormat);
 }
+
+// Copies in place when size and layout agree, so that a redraw allocates nothing.
+void copyOver(QImage& to, const QImage& from) {
+    if (!from.isNull() && to.size() == from.size() && to.format() == from.format() &&
+        to.bytesPerLine() == from.bytesPerLine() &&
+        to.devicePixelRatio() == from.devicePixelRatio()) {
+        std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
+    } else {
+        to = from.copy();
+    }
+}
 }  // namespace
 
-TCorvelImage::TCorvelImage(QWidget* owner) : QWidget(owner) {}
+TCorvelImage::TCorvelImage(QWidget* owner) : QWidget(owner) {
+    // A needle and two markers, or a bar and three.
+    shapes_.reserve(4);
+}
 
 TCorvelImage::~TCorvelImage() = default;
 
 void TCorvelImage::LoadPicture(const QImage& picture) {
     picture_ = toPictureFormat(picture);
+    ground_ = std::make_shared<const Ground>(Ground{picture_, {}});
+    shapes_.clear();
     updateGeometry();
     PictureChanged();
+}
+
+void TCorvelImage::LoadPicture(QSize size, Drawing drawing) {
+    picture_ = RenderDrawing(drawing, size);
+    ground_ = std::make_shared<const Ground>(Ground{picture_, std::move(drawing)});
+    shapes_.clear();
+    updateGeometry();
+    PictureChanged();
+}
+
+const QImage& TCorvelImage::Face() const {
+    static const QImage none;
+    return face_ ? face_->image : none;
 }
 
 QSize TCorvelImage::sizeHint() const {
@@ -34,42 +63,81 @@ void TCorvelImage::TakeFace() {
     systemDebug(QStringLiteral("Grabbing original bitmap."));
     // A control without a picture gets a transparent one of its own size to draw on.
     if (picture_.isNull() && !size().isEmpty()) {
-        picture_ = QImage(size(), PictureFormat);
-        picture_.fill(Qt::transparent);
+        QImage blank(size(), PictureFormat);
+        blank.fill(Qt::transparent);
+        LoadPicture(blank);
     }
-    face_ = picture_.copy();
+    face_ = ground_ && shapes_.empty()
+                ? ground_
+                : std::make_shared<const Ground>(Ground{picture_.copy(), {}});
     initialised_ = true;
     systemDebug(QStringLiteral("INITIALISED OK"));
 }
 
-void TCorvelImage::ReplaceFace(const QImage& face) { face_ = toPictureFormat(face); }
+void TCorvelImage::ReplaceFace(const QImage& face) {
+    face_ = std::make_shared<const Ground>(Ground{toPictureFormat(face), {}});
+}
+
+void TCorvelImage::ReplaceFace(QSize size, Drawing drawing) {
+    face_ =
+        std::make_shared<const Ground>(Ground{RenderDrawing(drawing, size), std::move(drawing)});
+}
 
 void TCorvelImage::RestoreFace() {
-    // Same size and layout: copy in place, so a refresh tick allocates nothing.
-    if (!face_.isNull() && picture_.size() == face_.size() && picture_.format() == face_.format() &&
-        picture_.bytesPerLine() == face_.bytesPerLine()) {
-        std::memcpy(picture_.bits(), face_.constBits(), static_cast<size_t>(face_.sizeInBytes()));
+    if (face_) {
+        copyOver(picture_, face_->image);
     } else {
-        picture_ = face_.copy();
+        picture_ = QImage();
     }
+    ground_ = face_;
+    shapes_.clear();
+    shownStale_ = true;
     PictureChanged();
+}
+
+void TCorvelImage::Paint(QImage& image, const Shape& shape) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor::fromRgb(shape.pen), 1));
+    painter.setBrush(QColor::fromRgb(shape.brush));
+    painter.drawPolygon(shape.points.constData(), static_cast<int>(shape.points.size()));
 }
 
 void TCorvelImage::FillPolygon(const QPoint* points, int count) {
     if (picture_.isNull()) return;
-    QPainter painter(&picture_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor::fromRgb(pen_), 1));
-    painter.setBrush(QColor::fromRgb(brush_));
-    painter.drawPolygon(points, count);
-    painter.end();
+    shapes_.push_back({QVarLengthArray<QPoint, 4>(points, points + count), pen_, brush_});
+    Paint(picture_, shapes_.back());
+    shownStale_ = true;
     PictureChanged();
 }
 
+const QImage& TCorvelImage::ShownAt(qreal ratio) {
+    if (groundShownOf_ != ground_ || groundShown_.devicePixelRatio() != ratio) {
+        const QImage& image = ground_->image;
+        if (ground_->drawing) {
+            groundShown_ = RenderDrawing(ground_->drawing, image.size(), ratio);
+        } else {
+            const QSize pixels(qRound(image.width() * ratio), qRound(image.height() * ratio));
+            groundShown_ = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            groundShown_.setDevicePixelRatio(ratio);
+        }
+        groundShownOf_ = ground_;
+        shownStale_ = true;
+    }
+    if (shownStale_ || shown_.devicePixelRatio() != ratio) {
+        copyOver(shown_, groundShown_);
+        // The painter counts the image's logical pixels, the picture's own.
+        for (const Shape& shape : shapes_) Paint(shown_, shape);
+        shownStale_ = false;
+    }
+    return shown_;
+}
+
 void TCorvelImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    if (picture_.isNull() || !ground_) return;
     QPainter painter(this);
-    painter.drawImage(rect(), picture_);
+    const qreal ratio = PaintedRatio(painter);
+    painter.drawImage(rect(), ratio == 1.0 ? picture_ : ShownAt(ratio));
 }
 
 void TCorvelImage::mouseDoubleClickEvent(QMouseEvent* event) {

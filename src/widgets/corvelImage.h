@@ -3,11 +3,20 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QVarLengthArray>
 #include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "widgets/drawnPicture.h"
 
 // The picture control both widgets draw on: a picture shown stretched over the
 // control (transparent where the picture is), a clean copy of its face, and a
 // canvas whose pen and brush colours stay as the last draw set them.
+// The picture is kept in picture pixels; a screen with more device pixels to the
+// logical pixel is shown the same picture drawn at its ratio: the face from its
+// drawing where it was given as one, and the shapes drawn since the face was laid
+// down drawn again over it, so that edges are as sharp as the text.
 class TCorvelImage : public QWidget {
     Q_OBJECT
 public:
@@ -16,10 +25,12 @@ public:
 
     // The picture as designed on the control; shown as it is until the widget draws.
     void LoadPicture(const QImage& picture);
-    // What the control shows now.
+    // The same, given as a drawing of that size, which a scaled screen shows sharp.
+    void LoadPicture(QSize size, Drawing drawing);
+    // What the control shows now, in picture pixels.
     const QImage& Picture() const { return picture_; }
     // The clean face that every redraw starts from; null before Initialise.
-    const QImage& Face() const { return face_; }
+    const QImage& Face() const;
     bool Initialised() const { return initialised_; }
 
     QSize sizeHint() const override;
@@ -37,6 +48,7 @@ protected:
     // with the two debug lines of a successful Initialise.
     void TakeFace();
     void ReplaceFace(const QImage& face);
+    void ReplaceFace(QSize size, Drawing drawing);
     // Copies the face over the picture, erasing everything drawn since.
     void RestoreFace();
 
@@ -51,9 +63,32 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // A picture laid down whole, and the drawing it came from, if any.
+    struct Ground {
+        QImage image;
+        Drawing drawing;
+    };
+    // A polygon drawn on the picture since its ground was laid down.
+    struct Shape {
+        QVarLengthArray<QPoint, 4> points;
+        QRgb pen;
+        QRgb brush;
+    };
+    static void Paint(QImage& image, const Shape& shape);
+    // The picture drawn at a device pixel ratio other than 1.
+    const QImage& ShownAt(qreal ratio);
+
     QImage picture_;
-    QImage face_;
+    std::shared_ptr<const Ground> ground_;
+    std::shared_ptr<const Ground> face_;
+    std::vector<Shape> shapes_;
     QRgb pen_ = 0x000000u;
     QRgb brush_ = White;
     bool initialised_ = false;
+
+    // The ground drawn at the last ratio painted at, and the picture over it.
+    QImage groundShown_;
+    std::shared_ptr<const Ground> groundShownOf_;
+    QImage shown_;
+    bool shownStale_ = true;
 };

@@ -17,6 +17,10 @@ QImage RenderDrawing(const Drawing& drawing, QSize size, QSize shown, qreal dpr)
     return image;
 }
 
+qreal PaintedRatio(const QPainter& painter) {
+    return std::hypot(painter.deviceTransform().m11(), painter.deviceTransform().m12());
+}
+
 DrawnPicture::DrawnPicture(QWidget* parent) : QWidget(parent) {}
 
 DrawnPicture::DrawnPicture(QWidget* parent, QSize size, Drawing drawing) : DrawnPicture(parent) {
@@ -45,9 +49,7 @@ void DrawnPicture::paintEvent(QPaintEvent*) {
     const QRect area = pictureRect();
     if (area.isEmpty()) return;
     QPainter painter(this);
-    // The painter's scale is the device pixel ratio of what it paints on: the
-    // window's backing store, or the pixmap of a grab.
-    const qreal dpr = std::hypot(painter.deviceTransform().m11(), painter.deviceTransform().m12());
+    const qreal dpr = PaintedRatio(painter);
     const QSize pixels(qRound(area.width() * dpr), qRound(area.height() * dpr));
     if (shown_.isNull() || shown_.size() != pixels || shown_.devicePixelRatio() != dpr) {
         shown_ = QPixmap::fromImage(RenderDrawing(drawing_, size_, area.size(), dpr));

@@ -17,6 +17,10 @@ using Drawing = std::function<void(QPainter& painter, QSize size)>;
 // `dpr` device pixels to the logical pixel: an image of shown x dpr pixels (rounded)
 // that carries dpr, so that it is drawn pixel for pixel and as sharp as the text.
 QImage RenderDrawing(const Drawing& drawing, QSize size, QSize shown, qreal dpr);
+// The device pixel ratio a painter paints at: its device's (a window's backing store,
+// a grab's pixmap, an image's), as its scale.
+qreal PaintedRatio(const QPainter& painter);
+
 // The drawing shown at its design size.
 inline QImage RenderDrawing(const Drawing& drawing, QSize size, qreal dpr = 1.0) {
     return RenderDrawing(drawing, size, size, dpr);

@@ -4,10 +4,14 @@
 // own). Each picture is drawn for the screen its window is on, pixel for pixel,
 // with edges as sharp as the text's; a window moved to another screen draws its
 // pictures again. On the first screen they are the pictures drawn at their size.
+// The needle dial and the bar gauge keep their pictures in picture pixels and are
+// shown drawn at the ratio too: needle, bar and markers as well as their faces.
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -19,7 +23,10 @@
 #include "services/mainArtwork.h"
 #include "services/statusArtwork.h"
 #include "startupTestSupport.h"
+#include "widgets/CorvelDial.h"
+#include "widgets/corvelGauge.h"
 #include "widgets/drawnPicture.h"
+#include "widgets/gaugeFace.h"
 
 namespace {
 
@@ -85,6 +92,78 @@ int largestDifference(const QImage& shot, QPoint at, const QImage& picture) {
     return largest;
 }
 
+// Pixels of row y, from x0 to x1, whose colour is neither (nearly) the one at x0
+// nor the one at x1: the blended band of an edge between two flat colours.
+int bandAcross(const QImage& image, int y, int x0, int x1) {
+    const QRgb from = image.pixel(x0, y);
+    const QRgb to = image.pixel(x1, y);
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8 &&
+               qAbs(qBlue(a) - qBlue(b)) <= 8;
+    };
+    int band = 0;
+    for (int x = x0; x <= x1; ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        if (!near(pixel, from) && !near(pixel, to)) ++band;
+    }
+    return band;
+}
+
+// An edge of a flat-coloured shape, probed row by row in design pixels.
+struct ShapeEdge {
+    const char* what;
+    int top, bottom;          // rows
+    double x0, slope, reach;  // searched from x0 + slope * (row - top), over reach
+    QRgb colour;              // the shape's first pixel from there on is of this colour
+};
+
+// The largest step, in device pixels, of the edge from one row to the next.
+int largestStep(const QImage& shot, qreal dpr, const ShapeEdge& edge) {
+    int largest = 0;
+    int last = -1;
+    for (int y = qCeil(edge.top * dpr); y <= int(edge.bottom * dpr); ++y) {
+        const double from = (edge.x0 + edge.slope * (y / dpr - edge.top)) * dpr;
+        int found = -1;
+        for (int x = int(from); x <= int(from + edge.reach * dpr); ++x) {
+            if ((shot.pixel(x, y) & 0xFFFFFFu) == edge.colour) {
+                found = x;
+                break;
+            }
+        }
+        if (found < 0) return 1000;
+        if (last >= 0) largest = std::max(largest, qAbs(found - last));
+        last = found;
+    }
+    return largest;
+}
+
+// A face's edge from the window ground into a flat colour, in design pixels.
+struct FaceEdge {
+    const char* what;
+    int top, bottom;  // rows
+    int x0, x1;       // from the ground to the colour
+};
+
+// The blended band across the edge, in device pixels, on average over its rows.
+double averageBand(const QImage& shot, qreal dpr, const FaceEdge& edge) {
+    int rows = 0;
+    int band = 0;
+    for (int y = qCeil(edge.top * dpr); y <= int(edge.bottom * dpr); ++y, ++rows) {
+        band += bandAcross(shot, y, int(edge.x0 * dpr), int(edge.x1 * dpr));
+    }
+    return double(band) / rows;
+}
+
+int pixelsOf(const QImage& shot, QRect area, QRgb colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((shot.pixel(x, y) & 0xFFFFFFu) == colour) ++count;
+        }
+    }
+    return count;
+}
+
 class ScaledScreens : public StartupTest {
 protected:
     void SetUp() override {
@@ -98,15 +177,39 @@ protected:
         dialHost.setObjectName(QStringLiteral("DialArea"));
         dialArea = std::make_unique<TDialArea>(
             &dialHost, TDialArea::Names{"CorvelDialWindSpeed", "ImageDialSpeedCentre"},
-            windfaces::DrawSpeedDialFace(QSize(208, 208), 60.0));
+            windfaces::SpeedDialFace(60.0));
         dialHost.resize(300, 250);
         dialArea->SetGeometry(dialHost.rect());
+        setUpIndicators();
         windows = {{"FormMain", main},
                    {"FormStatus", status.get()},
                    {"FormConfig", configWindow.get()},
-                   {"DialArea", &dialHost}};
+                   {"DialArea", &dialHost},
+                   {"Indicators", &indicatorHost}};
         for (const auto& [name, window] : windows) window->show();
         QCoreApplication::processEvents();
+    }
+
+    // A speed dial, its needle 0.35 rad right of 12 o'clock, and a red bar gauge at
+    // half height with its markers at a quarter and three quarters, both at their
+    // design size.
+    void setUpIndicators() {
+        dial = new TCorvelDial(&indicatorHost);
+        dial->setGeometry(0, 0, 208, 208);
+        dial->LoadPicture(QSize(208, 208), windfaces::SpeedDialFace(60.0));
+        dial->Initialise(0.35, 85, 30, 0.04, 20.0, 10.0, false, 85.0, 7.0, 0.06);
+        dial->ShowNeedle(true);
+        dial->EnableNeedle(true);
+        dial->DrawAngle();
+        gauge = new TCorvelGauge(&indicatorHost);
+        gauge->setGeometry(220, 0, 33, 209);
+        gauge->LoadPicture(QSize(33, 209), GaugeFace({13, 196}, {16, 10}));
+        gauge->Initialise({13, 196}, {16, 10}, 2.0, 10.0, 0xFF0000u, 5.0, 7.0, 7.0);
+        gauge->ShowLevel(true);
+        gauge->EnableLevel(true);
+        gauge->DrawBar();
+        gauge->DrawMinMaxMarkers(0.25, 0.75);
+        indicatorHost.resize(260, 215);
     }
 
     // Moves every window to the screen, as a user drags it there.
@@ -135,6 +238,9 @@ protected:
     std::unique_ptr<TFormConfigWindow> configWindow;
     QWidget dialHost;
     std::unique_ptr<TDialArea> dialArea;
+    QWidget indicatorHost;
+    TCorvelDial* dial = nullptr;
+    TCorvelGauge* gauge = nullptr;
     std::map<std::string, QWidget*> windows;
 };
 
@@ -187,6 +293,54 @@ TEST_F(ScaledScreens, EveryPictureIsDrawnForTheScreenItsWindowIsOn) {
                 EXPECT_LT(blendedPixels(drawn), 0.7 * blendedPixels(stretched))
                     << blendedPixels(drawn) << " of " << blendedPixels(stretched);
             }
+        }
+    }
+}
+
+// The needle and the bar's markers step along their slanted edges by one device
+// pixel, not by a stretched picture pixel; the edges of the faces blend no wider
+// than at ratio 1; and the needle covers the same part of the face.
+TEST_F(ScaledScreens, DialsAndGaugesAreDrawnForTheScreenTheirWindowIsOn) {
+    // The needle's left edge, from 70 to 20 pixels from the centre (104, 104); the
+    // upper edge of the marker at three quarters, tip (21, 56), base at x 28.
+    const double tan = std::tan(0.35);
+    const ShapeEdge shapes[] = {
+        {"needle", 38, 85, 104 + 66 * tan - 10, -tan, 20, 0xFFFFFFu},
+        {"marker", 51, 55, 220 + 24, -1.0, 8, 0xC0C0C0u},
+        {"marker", 57, 61, 220 + 20, 1.0, 8, 0xC0C0C0u},
+    };
+    // The rim of the dial's face beside its centre, and the gauge's glass tube.
+    const FaceEdge faces[] = {
+        {"dial rim", 94, 114, 0, 3},
+        {"gauge tube", 50, 80, 220 + 8, 220 + 12},
+    };
+    std::map<std::string, double> atOne;
+    int needleAtOne = 0;
+    // Ratio 1 first: it is the measure of the others.
+    QList<QScreen*> screens = QGuiApplication::screens();
+    std::sort(screens.begin(), screens.end(),
+              [](QScreen* a, QScreen* b) { return a->devicePixelRatio() < b->devicePixelRatio(); });
+    ASSERT_EQ(screens.front()->devicePixelRatio(), 1.0);
+    for (QScreen* screen : screens) {
+        const qreal dpr = screen->devicePixelRatio();
+        SCOPED_TRACE(dpr);
+        moveTo(screen);
+        ASSERT_EQ(indicatorHost.devicePixelRatioF(), dpr);
+        const QImage shot = indicatorHost.grab().toImage();
+        ASSERT_EQ(shot.devicePixelRatio(), dpr);
+        const int needle = pixelsOf(shot, QRect(0, 0, int(208 * dpr), int(208 * dpr)), 0xFFFFFFu);
+        if (dpr == 1.0) needleAtOne = needle;
+        EXPECT_NEAR(needle, needleAtOne * dpr * dpr, needleAtOne * dpr * dpr * 0.15);
+        for (const ShapeEdge& edge : shapes) {
+            const std::string key = std::string(edge.what) + std::to_string(edge.top);
+            const int step = largestStep(shot, dpr, edge);
+            if (dpr == 1.0) atOne[key] = step;
+            EXPECT_LE(step, atOne[key]) << edge.what << " from row " << edge.top;
+        }
+        for (const FaceEdge& edge : faces) {
+            const double band = averageBand(shot, dpr, edge);
+            if (dpr == 1.0) atOne[edge.what] = band;
+            EXPECT_LE(band, atOne[edge.what] + 0.25) << edge.what;
         }
     }
 }

@@ -24,13 +24,13 @@ QRect TDialArea::HubIn(int squareSide) {
     return {at, at, side, side};
 }
 
-TDialArea::TDialArea(QWidget* parent, const Names& names, const QImage& face) {
+TDialArea::TDialArea(QWidget* parent, const Names& names, Drawing face) {
     paDialRect = TPanelForm::WhitePanel("paDialRect", parent);
     paDialSquare = TPanelForm::WhitePanel("paDialSquare", paDialRect);
     paDialSquare->setGeometry(0, 0, DesignSide, DesignSide);
     dial = new TCorvelDial(paDialSquare);
     dial->setObjectName(QString::fromLatin1(names.dial));
-    dial->LoadPicture(face);
+    dial->LoadPicture(QSize(DesignSide, DesignSide), std::move(face));
     dial->setGeometry(0, 0, DesignSide, DesignSide);
     hub = new DrawnPicture(paDialSquare, QSize(DesignHub, DesignHub), windfaces::PaintDialHub);
     hub->setObjectName(QString::fromLatin1(names.hub));

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include "widgets/drawnPicture.h"
+
 class DrawnPicture;
 class TCorvelDial;
 
@@ -25,8 +27,9 @@ public:
     // The hub: a tenth of the square's side, centred in the square.
     static QRect HubIn(int squareSide);
 
-    // Builds the area inside parent; face is the picture the dial starts with.
-    TDialArea(QWidget* parent, const Names& names, const QImage& face);
+    // Builds the area inside parent; face is the drawing the dial starts with, at
+    // the dial's design size.
+    TDialArea(QWidget* parent, const Names& names, Drawing face);
 
     // Fills rect (parent coordinates) and lays out the square, dial and hub.
     void SetGeometry(const QRect& rect);

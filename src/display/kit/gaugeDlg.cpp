@@ -55,7 +55,7 @@ TfrmGaugeDlg::TfrmGaugeDlg(QWidget* owner)
     CorvelGaugeTemperature = new TCorvelGauge(this);
     CorvelGaugeTemperature->setObjectName(QStringLiteral("CorvelGaugeTemperature"));
     CorvelGaugeTemperature->setGeometry(QRect(QPoint(40, 16), GaugeSize));
-    CorvelGaugeTemperature->LoadPicture(DrawGaugeFace(GaugeSize, GaugeBottomLeft, GaugeTopRight));
+    CorvelGaugeTemperature->LoadPicture(GaugeSize, GaugeFace(GaugeBottomLeft, GaugeTopRight));
 
     Label2 = new QLabel(QStringLiteral("Max"), this);
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -55,7 +55,7 @@ TGaugePanel::TGaugePanel(QWidget* owner, TFormConfig* config, TfrmSensorValues* 
     gauge_ = new TCorvelGauge(gaugeRect1);
     gauge_->setObjectName(QString::fromLatin1(design.gaugeName));
     gauge_->setGeometry(QRect(QPoint(0, 0), GaugeDesignSize));
-    gauge_->LoadPicture(DrawGaugeFace(GaugeDesignSize, GaugeBottomLeft, GaugeTopRight));
+    gauge_->LoadPicture(GaugeDesignSize, GaugeFace(GaugeBottomLeft, GaugeTopRight));
 
     for (int i = 0; i < ScaleLabelCount; ++i) {
         auto* label = new QLabel(gaugeRect);

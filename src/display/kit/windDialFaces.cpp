@@ -27,22 +27,21 @@ const QColor HighBand(0xE8, 0x9A, 0x2C);
 const QColor PortBand(0xD8, 0x40, 0x40);
 const QColor StarboardBand(0x3C, 0xB0, 0x5A);
 
-// A painter on a fresh transparent picture, scaled to design units with the
-// origin at the dial's centre.
+// Draws a face with the painter it is given, in design units with the origin at
+// the dial's centre; the painter is left as it was found.
 class FacePainter {
 public:
-    explicit FacePainter(QSize size) : image(size, QImage::Format_ARGB32_Premultiplied), painter() {
-        image.fill(Qt::transparent);
-        if (size.isEmpty()) return;
-        painter.begin(&image);
+    FacePainter(QPainter& painter, QSize size) : painter(painter) {
+        painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         // The widgets put the centre at the halved size, truncated.
         painter.translate(size.width() / 2, size.height() / 2);
         painter.scale(size.width() / DesignSide, size.height() / DesignSide);
     }
-
-    bool active() const { return painter.isActive(); }
+    ~FacePainter() { painter.restore(); }
+    FacePainter(const FacePainter&) = delete;
+    FacePainter& operator=(const FacePainter&) = delete;
 
     void disc() {
         painter.setPen(QPen(FaceRim, 3.0));
@@ -80,14 +79,8 @@ public:
         painter.drawText(box, Qt::AlignCenter, text);
     }
 
-    QImage take() {
-        if (painter.isActive()) painter.end();
-        return image;
-    }
-
 private:
-    QImage image;
-    QPainter painter;
+    QPainter& painter;
 };
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
@@ -126,58 +119,66 @@ double SpeedFaceAngle(double reading, double fullScale) {
     return speeddial::NeedleAngle(reading, fullScale) + speeddial::AngleOffset;
 }
 
+Drawing SpeedDialFace(double fullScale) {
+    return [fullScale](QPainter& painter, QSize size) {
+        FacePainter face(painter, size);
+        face.disc();
+        const double zero = SpeedFaceAngle(0.0, fullScale);
+        const double twoThirds = SpeedFaceAngle(fullScale * 2.0 / 3.0, fullScale);
+        const double full = SpeedFaceAngle(fullScale, fullScale);
+        face.band(zero, twoThirds, 94.0, LowBand);
+        face.band(twoThirds, full, 94.0, HighBand);
+        // A fine tick every twentieth of a half turn: the three parts of the scale
+        // each take a whole number of them.
+        for (int i = 0; i <= 35; ++i) face.tick(zero + i * Pi / 20.0, 78.0, 84.0, 1.0);
+        for (const double reading : SpeedScaleReadings(fullScale)) {
+            const double angle = SpeedFaceAngle(reading, fullScale);
+            face.tick(angle, 72.0, 84.0, 2.0);
+            const QString label = Reading(reading);
+            face.text(angle, 58.0, label, label.size() > 3 ? 10 : 12, false, TextColour);
+        }
+    };
+}
+
+Drawing CompassFace(bool maritime) {
+    return [maritime](QPainter& painter, QSize size) {
+        FacePainter face(painter, size);
+        face.disc();
+        if (maritime) {
+            face.band(0.0, Pi, 94.0, StarboardBand);
+            face.band(Pi, 2.0 * Pi, 94.0, PortBand);
+        }
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            const double angle = degrees * Pi / 180.0;
+            if (degrees % 30 == 0) {
+                face.tick(angle, 72.0, 84.0, 2.0);
+            } else {
+                face.tick(angle, degrees % 10 == 0 ? 76.0 : 79.0, 84.0, 1.0);
+            }
+        }
+        if (maritime) {
+            for (int degrees = 0; degrees < 360; degrees += 30) {
+                const int shown = degrees > 180 ? degrees - 360 : degrees;
+                face.text(degrees * Pi / 180.0, 58.0, QString::number(shown), 11, degrees == 0,
+                          degrees == 0 ? NorthColour : TextColour);
+            }
+            return;
+        }
+        static const char* const points[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+        for (int i = 0; i < 8; ++i) {
+            const bool cardinal = i % 2 == 0;
+            face.text(i * Pi / 4.0, cardinal ? 58.0 : 56.0, QLatin1String(points[i]),
+                      cardinal ? 18 : 11, cardinal, i == 0 ? NorthColour : TextColour);
+        }
+    };
+}
+
 QImage DrawSpeedDialFace(QSize size, double fullScale) {
-    FacePainter face(size);
-    if (!face.active()) return face.take();
-    face.disc();
-    const double zero = SpeedFaceAngle(0.0, fullScale);
-    const double twoThirds = SpeedFaceAngle(fullScale * 2.0 / 3.0, fullScale);
-    const double full = SpeedFaceAngle(fullScale, fullScale);
-    face.band(zero, twoThirds, 94.0, LowBand);
-    face.band(twoThirds, full, 94.0, HighBand);
-    // A fine tick every twentieth of a half turn: the three parts of the scale
-    // each take a whole number of them.
-    for (int i = 0; i <= 35; ++i) face.tick(zero + i * Pi / 20.0, 78.0, 84.0, 1.0);
-    for (const double reading : SpeedScaleReadings(fullScale)) {
-        const double angle = SpeedFaceAngle(reading, fullScale);
-        face.tick(angle, 72.0, 84.0, 2.0);
-        const QString label = Reading(reading);
-        face.text(angle, 58.0, label, label.size() > 3 ? 10 : 12, false, TextColour);
-    }
-    return face.take();
+    return RenderDrawing(SpeedDialFace(fullScale), size);
 }
 
 QImage DrawCompassFace(QSize size, bool maritime) {
-    FacePainter face(size);
-    if (!face.active()) return face.take();
-    face.disc();
-    if (maritime) {
-        face.band(0.0, Pi, 94.0, StarboardBand);
-        face.band(Pi, 2.0 * Pi, 94.0, PortBand);
-    }
-    for (int degrees = 0; degrees < 360; degrees += 5) {
-        const double angle = degrees * Pi / 180.0;
-        if (degrees % 30 == 0) {
-            face.tick(angle, 72.0, 84.0, 2.0);
-        } else {
-            face.tick(angle, degrees % 10 == 0 ? 76.0 : 79.0, 84.0, 1.0);
-        }
-    }
-    if (maritime) {
-        for (int degrees = 0; degrees < 360; degrees += 30) {
-            const int shown = degrees > 180 ? degrees - 360 : degrees;
-            face.text(degrees * Pi / 180.0, 58.0, QString::number(shown), 11, degrees == 0,
-                      degrees == 0 ? NorthColour : TextColour);
-        }
-        return face.take();
-    }
-    static const char* const points[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
-    for (int i = 0; i < 8; ++i) {
-        const bool cardinal = i % 2 == 0;
-        face.text(i * Pi / 4.0, cardinal ? 58.0 : 56.0, QLatin1String(points[i]),
-                  cardinal ? 18 : 11, cardinal, i == 0 ? NorthColour : TextColour);
-    }
-    return face.take();
+    return RenderDrawing(CompassFace(maritime), size);
 }
 
 void PaintDialHub(QPainter& painter, QSize size) {

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <vector>
 
+#include "widgets/drawnPicture.h"
+
 class QPainter;
 
 // Artwork of the two wind dials, drawn in code on a transparent ground: a dark
@@ -19,10 +21,14 @@ std::vector<double> SpeedScaleReadings(double fullScale);
 // draws it (the needle angle plus the dial's offset).
 double SpeedFaceAngle(double reading, double fullScale);
 
+// The faces are drawings, so that a dial shows them sharp on a scaled screen, and
+// pictures of them drawn at a size.
+Drawing SpeedDialFace(double fullScale);
 QImage DrawSpeedDialFace(QSize size, double fullScale);
 
 // North at the top, clockwise. The compass face carries N, NE, E ...; the
 // maritime face reads 0 to 180 to starboard and -30 to -180 to port.
+Drawing CompassFace(bool maritime);
 QImage DrawCompassFace(QSize size, bool maritime);
 
 // The hub, a Drawing: a DrawnPicture shows it at the size and device pixel ratio it

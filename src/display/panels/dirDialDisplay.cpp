@@ -68,7 +68,7 @@ TfrmDirDialDisplay::TfrmDirDialDisplay(QWidget* owner, TFormConfig* config,
                   "LabelWindDirMax"},
                  DialFormSize),
       dialArea(gaugeRect, {"CorvelDialWindDir", "ImageDialDirCentre"},
-               windfaces::DrawCompassFace(QSize(FaceSide, FaceSide), false)),
+               windfaces::CompassFace(false)),
       services_(PanelServices::Take(config, values, field)),
       input_(PanelInput::Parse(field)),
       keyword_(KeywordOf(input_.isInput ? QString() : field)),
@@ -148,14 +148,14 @@ void TfrmDirDialDisplay::ButtonNSEWClick() {
     faceGroup_.Select(ButtonNSEW);
     showMaritime_ = false;
     SaveSettings();
-    CorvelDialWindDir->SetNewFace(ImageDialNSEW->pixmap().toImage());
+    CorvelDialWindDir->SetNewFace(QSize(FaceSide, FaceSide), windfaces::CompassFace(false));
 }
 
 void TfrmDirDialDisplay::ButtonMaritimeClick() {
     faceGroup_.Select(ButtonMaritime);
     showMaritime_ = true;
     SaveSettings();
-    CorvelDialWindDir->SetNewFace(ImageDialMaritime->pixmap().toImage());
+    CorvelDialWindDir->SetNewFace(QSize(FaceSide, FaceSide), windfaces::CompassFace(true));
 }
 
 void TfrmDirDialDisplay::UpdateData() {

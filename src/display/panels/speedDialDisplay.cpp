@@ -90,8 +90,7 @@ TfrmSpeedDialDisplay::TfrmSpeedDialDisplay(QWidget* owner, TFormConfig* config,
                   "LabelWindSpeedMin", "LabelWindSpeedMax"},
                  DialFormSize),
       dialArea(gaugeRect, {"CorvelDialWindSpeed", "ImageDialSpeedCentre"},
-               windfaces::DrawSpeedDialFace(QSize(FaceSide, FaceSide),
-                                            speeddial::SpeedUnits[0].fullScale)),
+               windfaces::SpeedDialFace(speeddial::SpeedUnits[0].fullScale)),
       services_(PanelServices::Take(config, values, field)),
       input_(PanelInput::Parse(field)),
       keyword_(KeywordOf(input_.isInput ? QString() : field)),
@@ -268,8 +267,8 @@ bool TfrmSpeedDialDisplay::ChooseUnit(const speeddial::SpeedUnit& unit) {
     gaugeMax_ = max;
     const int index = static_cast<int>(&unit - speeddial::SpeedUnits.data());
     unitGroup_.Select(index);
-    CorvelDialWindSpeed->SetNewFace(
-        faceImages[static_cast<std::size_t>(index)]->pixmap().toImage());
+    CorvelDialWindSpeed->SetNewFace(QSize(FaceSide, FaceSide),
+                                    windfaces::SpeedDialFace(unit.fullScale));
     unit_ = &unit;
     LabelSpeedUnits->setText(QString::fromLatin1(unit.unitsText));
     LabelSpeedUnits->adjustSize();
