@@ -18,8 +18,7 @@ QImage toPictureFormat(const QImage& image) {
 // Copies in place when size and layout agree, so that a redraw allocates nothing.
 void copyOver(QImage& to, const QImage& from) {
     if (!from.isNull() && to.size() == from.size() && to.format() == from.format() &&
-        to.bytesPerLine() == from.bytesPerLine() &&
-        to.devicePixelRatio() == from.devicePixelRatio()) {
+        to.bytesPerLine() == from.bytesPerLine()) {
         std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
     } else {
         to = from.copy();
@@ -91,12 +90,10 @@ void TCorvelImage::RestoreFace() {
     }
     ground_ = face_;
     shapes_.clear();
-    shownStale_ = true;
     PictureChanged();
 }
 
-void TCorvelImage::Paint(QImage& image, const Shape& shape) {
-    QPainter painter(&image);
+void TCorvelImage::Paint(QPainter& painter, const Shape& shape) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor::fromRgb(shape.pen), 1));
     painter.setBrush(QColor::fromRgb(shape.brush));
@@ -106,12 +103,13 @@ void TCorvelImage::Paint(QImage& image, const Shape& shape) {
 void TCorvelImage::FillPolygon(const QPoint* points, int count) {
     if (picture_.isNull()) return;
     shapes_.push_back({QVarLengthArray<QPoint, 4>(points, points + count), pen_, brush_});
-    Paint(picture_, shapes_.back());
-    shownStale_ = true;
+    QPainter painter(&picture_);
+    Paint(painter, shapes_.back());
+    painter.end();
     PictureChanged();
 }
 
-const QImage& TCorvelImage::ShownAt(qreal ratio) {
+const QImage& TCorvelImage::GroundAt(qreal ratio) {
     if (groundShownOf_ != ground_ || groundShown_.devicePixelRatio() != ratio) {
         const QImage& image = ground_->image;
         if (ground_->drawing) {
@@ -122,22 +120,23 @@ const QImage& TCorvelImage::ShownAt(qreal ratio) {
             groundShown_.setDevicePixelRatio(ratio);
         }
         groundShownOf_ = ground_;
-        shownStale_ = true;
     }
-    if (shownStale_ || shown_.devicePixelRatio() != ratio) {
-        copyOver(shown_, groundShown_);
-        // The painter counts the image's logical pixels, the picture's own.
-        for (const Shape& shape : shapes_) Paint(shown_, shape);
-        shownStale_ = false;
-    }
-    return shown_;
+    return groundShown_;
 }
 
 void TCorvelImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull() || !ground_) return;
     QPainter painter(this);
     const qreal ratio = PaintedRatio(painter);
-    painter.drawImage(rect(), ratio == 1.0 ? picture_ : ShownAt(ratio));
+    if (ratio == 1.0) {
+        painter.drawImage(rect(), picture_);
+        return;
+    }
+    // The ground drawn at the ratio, and the shapes over it in picture pixels, which
+    // the painter scales to the device's.
+    painter.drawImage(rect(), GroundAt(ratio));
+    painter.scale(width() / qreal(picture_.width()), height() / qreal(picture_.height()));
+    for (const Shape& shape : shapes_) Paint(painter, shape);
 }
 
 void TCorvelImage::mouseDoubleClickEvent(QMouseEvent* event) {

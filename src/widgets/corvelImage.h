@@ -16,7 +16,7 @@
 // The picture is kept in picture pixels; a screen with more device pixels to the
 // logical pixel is shown the same picture drawn at its ratio: the face from its
 // drawing where it was given as one, and the shapes drawn since the face was laid
-// down drawn again over it, so that edges are as sharp as the text.
+// down painted again over it, so that edges are as sharp as the text.
 class TCorvelImage : public QWidget {
     Q_OBJECT
 public:
@@ -74,9 +74,9 @@ private:
         QRgb pen;
         QRgb brush;
     };
-    static void Paint(QImage& image, const Shape& shape);
-    // The picture drawn at a device pixel ratio other than 1.
-    const QImage& ShownAt(qreal ratio);
+    static void Paint(QPainter& painter, const Shape& shape);
+    // The ground drawn at a device pixel ratio other than 1.
+    const QImage& GroundAt(qreal ratio);
 
     QImage picture_;
     std::shared_ptr<const Ground> ground_;
@@ -86,9 +86,7 @@ private:
     QRgb brush_ = White;
     bool initialised_ = false;
 
-    // The ground drawn at the last ratio painted at, and the picture over it.
+    // The ground drawn at the last ratio painted at.
     QImage groundShown_;
     std::shared_ptr<const Ground> groundShownOf_;
-    QImage shown_;
-    bool shownStale_ = true;
 };
