@@ -41,6 +41,10 @@ void refuseText(const QString& text) {
     ShowExceptionBox(std::invalid_argument(error.toStdString()));
 }
 
+void refuseRange(const QString& reason) {
+    messages().showMessage(QStringLiteral("Error"), reason, MessageIcon::Critical);
+}
+
 }  // namespace
 
 TfrmGaugeDlg::TfrmGaugeDlg(QWidget* owner)
@@ -124,9 +128,13 @@ void TfrmGaugeDlg::FormCloseQuery(bool& canClose) {
         return;
     }
     if (min >= max) {
-        messages().showMessage(QStringLiteral("Error"),
-                               QStringLiteral("Max must be greater than Min"),
-                               MessageIcon::Critical);
+        refuseRange(QStringLiteral("Max must be greater than Min"));
+        return;
+    }
+    // Two finite limits can still be too far apart: the scale's steps would
+    // overflow to infinity.
+    if (!std::isfinite(max - min)) {
+        refuseRange(QStringLiteral("The range is too large: Max - Min must be a finite number"));
         return;
     }
     minimum = min;

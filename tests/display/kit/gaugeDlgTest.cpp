@@ -121,7 +121,7 @@ void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
 
 class SetCheck : public GaugeDialog, public ::testing::WithParamInterface<Entry> {};
 
-TEST_P(SetCheck, AcceptsOnlyFiniteNumbersWithMinBelowMax) {
+TEST_P(SetCheck, AcceptsOnlyFiniteNumbersWithMinBelowMaxAndAFiniteSpan) {
     const Entry& e = GetParam();
     dlg.SetRange("Temperature", "C", 0, 60);
     dlg.show();
@@ -155,7 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"Infinite", "-inf", "10", nullptr, "'-inf' is not a valid floating point value"},
         Entry{"Empty", "0", "", nullptr, "'' is not a valid floating point value"},
         Entry{"DecimalComma", "0", "10,5", nullptr, "'10,5' is not a valid floating point value"},
+        Entry{"SpanOverflows", "-1e308", "1e308", "Error",
+              "The range is too large: Max - Min must be a finite number"},
+        Entry{"SpanOverflowsNearLimits", "-1.7e308", "1.7e308", "Error",
+              "The range is too large: Max - Min must be a finite number"},
         Entry{"JustAbove", "10", "10.001", nullptr, nullptr},
+        Entry{"HugeFiniteSpan", "0", "1e308", nullptr, nullptr},
         Entry{"Negative", "-35", "70", nullptr, nullptr},
         Entry{"Exponent", "1e-3", "2.5E2", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
