@@ -10,9 +10,11 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -45,6 +47,8 @@ constexpr int DesignHeight = 625;
 constexpr int ScreenMargin = 30;
 constexpr int HeaderHeight = 65;
 constexpr int FooterHeight = 110;
+// The panels' height in a window of the least height; a shorter window scrolls them.
+constexpr int StripLeastHeight = TFormStatus::MinHeight - HeaderHeight - FooterHeight;
 constexpr int FooterLeftWidth = 225;
 constexpr int FooterRightWidth = 222;
 constexpr int FooterTextPixels = 11;
@@ -445,34 +449,46 @@ void TFormStatus::BuildPanels() {
         // The panels take their widths from the window's on the first resize,
         // which can differ from the widths they were built with: the window is
         // made as wide as they will be then, so that none hides behind the
-        // scroll bar on a screen wide enough.
+        // scroll bar on a screen wide enough. A screen too short for the panels
+        // gives the window the free area's height and a vertical scroll bar,
+        // which the width makes room for.
         const QSize cap = SizeCap();
-        resize(ShownStripWidth(cap.width()) - lastDivider->width(),
-               std::min(height(), cap.height()));
+        const int height = std::max(std::min(this->height(), cap.height()), LeastSize().height());
+        const bool scrollsVertically = height - HeaderHeight - FooterHeight < StripLeastHeight;
+        const int scrollBar = scrollsVertically ? sb1->verticalScrollBar()->sizeHint().width() : 0;
+        const int width = ShownStripWidth(cap.width()) + scrollBar;
+        resize(std::min(width, cap.width()) - lastDivider->width(), height);
+        sb1->SetLeastHeight(StripLeastHeight);
     }
     sb1->Arrange();
     layout = {DisplayCount(), dialCount, width()};
     // A window without panels keeps the size it has and can be made smaller.
-    if (lastDivider) setMinimumSize(MinWidth, MinHeight);
+    if (lastDivider) setMinimumSize(LeastSize());
     // Centred again now that the width is known.
     CentreOnScreen(*this);
 }
 
-QSize TFormStatus::SizeCap() const {
+QSize TFormStatus::SizeRoom() const {
     const QRect area = AvailableArea(*this);
     if (area.isEmpty()) return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     // The frame, not only the client area, stays inside the free area.
-    const QMargins frame = FrameMargins(*this);
-    return area.size().shrunkBy(frame) - QSize(ScreenMargin, ScreenMargin);
+    return area.size().shrunkBy(FrameMargins(*this));
+}
+
+QSize TFormStatus::SizeCap() const { return SizeRoom() - QSize(ScreenMargin, ScreenMargin); }
+
+QSize TFormStatus::LeastSize() const { return QSize(MinWidth, MinHeight).boundedTo(SizeRoom()); }
+
+void TFormStatus::ResizePanels(int areaWidth, const PanelLayout& trial) const {
+    QWidget scrollBox;  // the panels read its width only
+    scrollBox.resize(areaWidth, sb1->height());
+    for (VDisplay* display : displays) display->Resize(scrollBox, trial);
 }
 
 int TFormStatus::StripWidthAt(int windowWidth) const {
-    QWidget scrollBox;
-    scrollBox.resize(windowWidth, sb1->height());
-    const PanelLayout trial{DisplayCount(), dialCount, windowWidth};
+    ResizePanels(windowWidth, PanelLayout{DisplayCount(), dialCount, windowWidth});
     int strip = 0;
     for (VDisplay* display : displays) {
-        display->Resize(scrollBox, trial);
         strip += dynamic_cast<QWidget&>(*display).width() + DividerWidth;
     }
     return strip;
@@ -709,13 +725,12 @@ void TFormStatus::FormShow() {
 
 void TFormStatus::FormResize() {
     if (layout.displayCount == 0) return;
-    if (width() < MinWidth || height() < MinHeight) {
-        resize(qMax(width(), MinWidth), qMax(height(), MinHeight));
-    }
-    // The scroll box's width must be the current one before the panels read it.
+    const QSize least = LeastSize();
+    if (width() < least.width() || height() < least.height()) resize(size().expandedTo(least));
+    // The scroll box's size must be the current one before the panels read it.
     QWidget::layout()->activate();
     paMain->layout()->setGeometry(paMain->rect());
-    for (VDisplay* display : displays) display->Resize(*sb1, layout);
+    ResizePanels(sb1->PanelAreaWidth(), layout);
     sb1->Arrange();
     Image2->move(width() / 2 - Image2->width() / 2, Image2->y());
 }
@@ -731,8 +746,18 @@ void TFormStatus::FormClose() {
     PostConnectionClosed();
 }
 
+void TFormStatus::ScreenChanged() {
+    if (!lastDivider) return;
+    setMinimumSize(LeastSize());
+    resize(size().boundedTo(SizeRoom()));
+}
+
 void TFormStatus::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (windowHandle()) {
+        connect(windowHandle(), &QWindow::screenChanged, this, &TFormStatus::ScreenChanged,
+                Qt::UniqueConnection);
+    }
     if (!event->spontaneous()) RunGuarded([this] { FormShow(); });
 }
 

@@ -150,9 +150,17 @@ private:
 
     void BuildPanels();
     void AddPanel(const PanelPlan& plan);
-    // The largest the window opens: the screen's free area less a margin of 30
-    // and the window's frame.
+    // The largest the window may be: its frame inside the screen's free area.
+    QSize SizeRoom() const;
+    // The largest the window opens: SizeRoom less a margin of 30.
     QSize SizeCap() const;
+    // The least size the window keeps, 760 x 595, or SizeRoom where that is
+    // smaller: on a short screen the panels scroll and the footer stays in reach.
+    QSize LeastSize() const;
+    // On another screen the window keeps to that screen's free area.
+    void ScreenChanged();
+    // Lays the panels out for a scroll box whose panels share the given width.
+    void ResizePanels(int areaWidth, const PanelLayout& trial) const;
     // The width of the strip of panels and dividers once laid out in a window
     // of the given width, and that width where the panels settle, at most cap.
     int StripWidthAt(int windowWidth) const;

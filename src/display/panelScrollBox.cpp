@@ -1,6 +1,8 @@
 #include "display/panelScrollBox.h"
 
 #include <QEvent>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "services/widgetLook.h"
 
@@ -11,6 +13,16 @@ PanelScrollBox::PanelScrollBox(QWidget* parent) : QScrollArea(parent), strip_(ne
     FillBackground(viewport(), Qt::white);
     FillBackground(strip_, Qt::white);
     setWidget(strip_);
+}
+
+void PanelScrollBox::SetLeastHeight(int height) {
+    leastHeight_ = height;
+    Arrange();
+}
+
+int PanelScrollBox::PanelAreaWidth() const {
+    // The extent the scroll area itself lays its viewport out by.
+    return width() - (ScrollsVertically() ? verticalScrollBar()->sizeHint().width() : 0);
 }
 
 void PanelScrollBox::AddPanel(QWidget* panel) {
@@ -28,7 +40,12 @@ void PanelScrollBox::AddDivider(QWidget* divider) {
 // A window manager can hand back a window a pixel or two narrower than asked,
 // rounding its size at a fractional scale; a scroll bar for that would cover
 // the panels' feet to scroll by a pixel.
+// The sizes come from the box's own, not the viewport's: the viewport follows
+// the scroll bars only once the box is shown and laid out, later than this runs.
 void PanelScrollBox::Arrange() {
+    setVerticalScrollBarPolicy(ScrollsVertically() ? Qt::ScrollBarAlwaysOn
+                                                   : Qt::ScrollBarAlwaysOff);
+    const int areaWidth = PanelAreaWidth();
     int width = 0;
     int dividers = 0;
     for (const Item& item : items_) {
@@ -36,10 +53,12 @@ void PanelScrollBox::Arrange() {
         width += item.widget->width();
         if (item.divider) ++dividers;
     }
-    const int overflow = width - viewport()->width();
+    const int overflow = width - areaWidth;
     const int tuck = overflow > 0 && overflow <= dividers * DividerTuck ? overflow : 0;
+    const bool scrollsAcross = overflow > tuck;
 
-    const int height = viewport()->height();
+    const int height = std::max(this->height(), leastHeight_) -
+                       (scrollsAcross ? horizontalScrollBar()->sizeHint().height() : 0);
     int x = 0;
     int divider = 0;
     for (const Item& item : items_) {

@@ -4,8 +4,9 @@
 #include <QScrollArea>
 
 // The live-display window's scroll box: a white, borderless strip that holds the
-// panels and the dividers left to right. Panels fill its height; each keeps the
-// width it gives itself, and Arrange stacks them again after a width change.
+// panels and the dividers left to right. Panels fill its height, but never fall
+// below its least height: a box shorter than that scrolls them up and down. Each
+// keeps the width it gives itself, and Arrange stacks them again after a change.
 class PanelScrollBox : public QScrollArea {
     Q_OBJECT
 public:
@@ -14,6 +15,16 @@ public:
     static constexpr int DividerTuck = 2;
 
     explicit PanelScrollBox(QWidget* parent = nullptr);
+
+    // The height the panels keep however short the box gets (less the horizontal
+    // scroll bar while that shows); 0, the preset, lets them shrink with it.
+    void SetLeastHeight(int height);
+    // True while the box is shorter than its least height: the vertical scroll
+    // bar shows.
+    bool ScrollsVertically() const { return height() < leastHeight_; }
+    // The width the panels share: the box's own, less the vertical scroll bar's
+    // while that shows.
+    int PanelAreaWidth() const;
 
     // Adds a panel or a divider at the right end.
     void AddPanel(QWidget* panel);
@@ -36,4 +47,5 @@ private:
 
     QWidget* strip_;
     QList<Item> items_;
+    int leastHeight_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "display/panelScrollBox.h"
@@ -22,9 +23,9 @@ struct FitCase {
 
 void PrintTo(const FitCase& fitCase, std::ostream* os) { *os << fitCase.name; }
 
-class PanelStrip : public ::testing::TestWithParam<FitCase> {
+class PanelStripFixture {
 protected:
-    void SetUp() override {
+    void Build(QSize boxSize, int leastHeight = 0) {
         for (int i = 0; i < 3; ++i) {
             if (i > 0) {
                 auto* divider = new QWidget;
@@ -37,15 +38,25 @@ protected:
             box.AddPanel(panel);
             panels.push_back(panel);
         }
-        box.resize(GetParam().boxWidth, 200);
+        box.SetLeastHeight(leastHeight);
+        box.resize(boxSize);
         box.show();
         box.Arrange();
         processEventsFor(20);
     }
 
+    QRect shownRect(const QWidget* widget) const {
+        return {widget->mapTo(box.viewport(), QPoint()), widget->size()};
+    }
+
     PanelScrollBox box;
     std::vector<QWidget*> panels;
     std::vector<QWidget*> dividers;
+};
+
+class PanelStrip : public PanelStripFixture, public ::testing::TestWithParam<FitCase> {
+protected:
+    void SetUp() override { Build(QSize(GetParam().boxWidth, 200)); }
 };
 
 TEST_P(PanelStrip, AStripAPixelOrTwoTooWideStillFitsWithoutScrollBar) {
@@ -57,13 +68,12 @@ TEST_P(PanelStrip, AStripAPixelOrTwoTooWideStillFitsWithoutScrollBar) {
         EXPECT_EQ(box.Strip()->width(), StripWidth);
         bar->setValue(bar->maximum());
         processEventsFor(20);
-        const QRect last(panels.back()->mapTo(box.viewport(), QPoint()), panels.back()->size());
-        EXPECT_TRUE(box.viewport()->rect().contains(last));
+        EXPECT_TRUE(box.viewport()->rect().contains(shownRect(panels.back())));
         return;
     }
     EXPECT_FALSE(bar->isVisible());
     for (const QWidget* panel : panels) {
-        const QRect shown(panel->mapTo(box.viewport(), QPoint()), panel->size());
+        const QRect shown = shownRect(panel);
         EXPECT_TRUE(viewport.contains(shown)) << shown.x() << "+" << shown.width();
         EXPECT_EQ(shown.height(), viewport.height()) << "panels fill the height";
         EXPECT_EQ(panel->width(), PanelWidth);
@@ -85,5 +95,62 @@ INSTANTIATE_TEST_SUITE_P(
                               StripWidth - 2 * PanelScrollBox::DividerTuck - 1, false},
                       FitCase{"half", StripWidth / 2, false}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+// A box shorter than its least height keeps the panels that high and scrolls
+// them up and down; across it scrolls only where the panels do not fit beside
+// the vertical scroll bar.
+struct HeightCase {
+    const char* name;
+    int boxWidth;
+    int boxHeight;
+    bool scrollsDown;
+    bool scrollsAcross;
+};
+
+void PrintTo(const HeightCase& heightCase, std::ostream* os) { *os << heightCase.name; }
+
+constexpr int LeastHeight = 300;
+
+class PanelStripHeight : public PanelStripFixture, public ::testing::TestWithParam<HeightCase> {
+protected:
+    void SetUp() override { Build(QSize(GetParam().boxWidth, GetParam().boxHeight), LeastHeight); }
+};
+
+TEST_P(PanelStripHeight, PanelsKeepTheLeastHeightAndScrollToTheirFeet) {
+    const HeightCase& c = GetParam();
+    QScrollBar* down = box.verticalScrollBar();
+    QScrollBar* across = box.horizontalScrollBar();
+    EXPECT_EQ(box.ScrollsVertically(), c.scrollsDown);
+    EXPECT_EQ(down->isVisible(), c.scrollsDown);
+    EXPECT_EQ(across->isVisible(), c.scrollsAcross);
+    EXPECT_EQ(box.PanelAreaWidth(), box.viewport()->width());
+
+    const int acrossHeight = c.scrollsAcross ? across->height() : 0;
+    const int panelHeight = std::max(c.boxHeight, LeastHeight) - acrossHeight;
+    for (const QWidget* panel : panels) EXPECT_EQ(panel->height(), panelHeight);
+
+    const QRect viewport = box.viewport()->rect();
+    if (c.scrollsDown) {
+        EXPECT_EQ(down->maximum(), LeastHeight - c.boxHeight);
+        down->setValue(down->maximum());
+        processEventsFor(20);
+    }
+    // Scrolled down as far as it goes, every panel's foot is in view.
+    for (const QWidget* panel : panels) {
+        EXPECT_EQ(shownRect(panel).bottom(), viewport.bottom());
+        if (!c.scrollsAcross) EXPECT_LE(shownRect(panel).right(), viewport.right());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, PanelStripHeight,
+    ::testing::Values(HeightCase{"tall", StripWidth + 40, 400, false, false},
+                      HeightCase{"leastHeight", StripWidth + 40, LeastHeight, false, false},
+                      HeightCase{"short", StripWidth + 40, 200, true, false},
+                      // The vertical bar takes the room the panels had across.
+                      HeightCase{"shortAndExact", StripWidth, 200, true, true},
+                      HeightCase{"shortAndNarrow", StripWidth / 2, 200, true, true},
+                      HeightCase{"narrow", StripWidth / 2, 400, false, true}),
+    [](const ::testing::TestParamInfo<HeightCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

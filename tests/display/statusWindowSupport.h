@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -99,10 +100,12 @@ protected:
             return panel;
         };
     }
-    // A window started on the current configuration.
+    // A window started on the current configuration, on the screen given or the primary one.
     std::unique_ptr<TFormStatus> startWindow(ConnectionMode mode = MODE_CONNECTED,
-                                             const QString& identity = QStringLiteral("1046")) {
+                                             const QString& identity = QStringLiteral("1046"),
+                                             QScreen* screen = nullptr) {
         auto window = std::make_unique<TFormStatus>(nullptr, stubFactory());
+        if (screen) window->setScreen(screen);
         window->SetConfig(&config);
         window->SetSensorValues(store.get());
         window->Start(mode, identity);

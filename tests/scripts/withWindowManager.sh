@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Runs a program on an X server with a window manager managing its windows, as a
-# user's desktop does: withWindowManager.sh MANAGER program [arguments]. The
-# manager (openbox, say) frames, stacks and focuses the windows; the script waits
-# until it has announced itself on the root window, runs the program and stops
-# the manager again. The X server must not reset between clients (Xvfb -noreset).
+# user's desktop does: withWindowManager.sh MANAGER [manager arguments --]
+# program [arguments]. The manager (openbox, say) frames, stacks and focuses the
+# windows; the script waits until it has announced itself on the root window,
+# runs the program and stops the manager again. The X server must not reset
+# between clients (Xvfb -noreset).
 set -euo pipefail
-manager="$1"
+manager=("$1")
 shift
+if printf '%s\n' "$@" | grep -qx -- '--'; then
+  while [ "$1" != "--" ]; do
+    manager+=("$1")
+    shift
+  done
+  shift
+fi
 
-"$manager" >/dev/null 2>&1 &
+"${manager[@]}" >/dev/null 2>&1 &
 manager_pid=$!
 trap 'kill "$manager_pid" 2>/dev/null || true; wait "$manager_pid" 2>/dev/null || true' EXIT
 
@@ -18,13 +26,13 @@ for _ in $(seq 100); do
     break
   fi
   if ! kill -0 "$manager_pid" 2>/dev/null; then
-    echo "withWindowManager.sh: $manager did not start" >&2
+    echo "withWindowManager.sh: ${manager[0]} did not start" >&2
     exit 1
   fi
   sleep 0.1
 done
 if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "withWindowManager.sh: $manager did not announce itself within 10 s" >&2
+  echo "withWindowManager.sh: ${manager[0]} did not announce itself within 10 s" >&2
   exit 1
 fi
 

@@ -4,12 +4,15 @@
 // parameter file. The window opens centred in the screen's free area with its
 // whole frame inside it, as wide as its panels (no horizontal scroll bar, every
 // panel whole) while they fit, else as wide as the area allows with the rest
-// reachable through the scroll bar; no caption or button text is cut. These
+// reachable through the scroll bar; on a screen too short for it, as tall as the
+// free area, the footer in it and the panels scrolling up and down to their
+// feet; no caption or button text is cut. These
 // cases need a screen of a known size: they run only from their own CTest
 // entries (tests/CMakeLists.txt), under Xvfb at 1280 x 1024, under Xvfb at
 // 1024 x 768 with docks taking part of the screen, on the offscreen platform
-// given a 1280 x 1024 screen, and for the preset report under a window manager
-// at the fractional scales 1.25 and 1.5. Pictures go to
+// given a 1280 x 1024 screen, for the preset report under a window manager at
+// the fractional scales 1.25 and 1.5, and under a window manager with a panel
+// at the foot of short screens (1366 x 768 at 1.25, 1920 x 1080 at 2). Pictures go to
 // build/screenshots/liveDisplayOnScreen_<screen>_<case>.png.
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
+#include <vector>
 
 #include "app/sensor.h"
 #include "data/sensorValues.h"
@@ -130,38 +134,74 @@ TEST_P(LiveDisplayAsConnected, OpensCentredInsideTheFreeAreaWithEveryPanelReacha
     EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << rectText(frame).toStdString();
     EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << rectText(frame).toStdString();
 
-    // As wide as the panels while they fit, else as wide as the area allows.
+    // The footer, all its buttons with it, wholly in the free area.
+    const QRect footer(window->paFooterBgnd->mapToGlobal(QPoint()), window->paFooterBgnd->size());
+    EXPECT_TRUE(area.contains(footer)) << "footer " << rectText(footer).toStdString() << " outside "
+                                       << rectText(area).toStdString();
+
+    // Up and down the panels scroll only where the window's least height does
+    // not fit the free area.
+    const int frameHeight = frame.height() - window->height();
+    const bool tallEnough = area.height() - frameHeight >= TFormStatus::MinHeight;
+    QScrollBar* down = window->sb1->verticalScrollBar();
+    EXPECT_EQ(down->isVisible(), !tallEnough);
+    if (!tallEnough) EXPECT_EQ(frame.height(), area.height()) << "as tall as the free area";
+    EXPECT_LE(window->minimumHeight() + frameHeight, area.height());
+    EXPECT_LE(window->minimumWidth() + frame.width() - window->width(), area.width());
+    const int downWidth = down->isVisible() ? down->width() : 0;
+
+    // As wide as the panels (and the vertical scroll bar) while they fit, else
+    // as wide as the area allows.
     const int panels = panelsWidth(*window);
     const int widest =
         area.width() - 30 - (frame.width() - window->width()) - TFormStatus::DividerWidth;
-    QScrollBar* scrollBar = window->sb1->horizontalScrollBar();
+    QScrollBar* across = window->sb1->horizontalScrollBar();
     if (GetParam().road == Road::Preset) {
-        EXPECT_LE(panels, widest) << "the preset report shows every panel at once";
+        EXPECT_LE(panels + downWidth, widest) << "the preset report shows every panel at once";
     }
     const QRect viewport = window->sb1->viewport()->rect();
-    if (panels <= widest) {
+    // Whole across the viewport, and up and down as well where it does not scroll so.
+    const auto expectWhole = [&](int index) {
+        const QRect shown = shownRect(*window, index);
+        const bool whole =
+            tallEnough ? viewport.contains(shown)
+                       : shown.left() >= viewport.left() && shown.right() <= viewport.right();
+        EXPECT_TRUE(whole) << "panel " << index << " at " << rectText(shown).toStdString()
+                           << " in a viewport of " << rectText(viewport).toStdString();
+    };
+    std::vector<int> reachable;
+    if (panels + downWidth <= widest) {
         // A window manager may hand the window back a pixel short of the panels,
         // rounding its size at a fractional scale: still no scroll bar.
-        EXPECT_NEAR(window->width(), panels, 1);
-        EXPECT_FALSE(scrollBar->isVisible());
+        EXPECT_NEAR(window->width(), panels + downWidth, 1);
+        EXPECT_FALSE(across->isVisible());
         for (int i = 0; i < window->DisplayCount(); ++i) {
-            EXPECT_TRUE(viewport.contains(shownRect(*window, i)))
-                << "panel " << i << " at " << rectText(shownRect(*window, i)).toStdString()
-                << " in a viewport of " << rectText(viewport).toStdString();
+            expectWhole(i);
+            reachable.push_back(i);
         }
     } else {
         EXPECT_EQ(window->width(), widest) << "no wider than the free area allows";
-        ASSERT_TRUE(scrollBar->isVisible());
+        ASSERT_TRUE(across->isVisible());
         // Scrolled to its end, the bar shows the last panel whole.
-        scrollBar->setValue(scrollBar->maximum());
+        across->setValue(across->maximum());
         processEventsFor(100);
-        const QRect shown = shownRect(*window, window->DisplayCount() - 1);
-        EXPECT_TRUE(viewport.contains(shown))
-            << rectText(shown).toStdString() << " in a viewport of "
-            << rectText(viewport).toStdString();
-        scrollBar->setValue(0);
-        processEventsFor(100);
+        expectWhole(window->DisplayCount() - 1);
+        reachable.push_back(window->DisplayCount() - 1);
     }
+    if (!tallEnough) {
+        // Scrolled down to its end, the bar shows the panels' feet: unit buttons, markers.
+        down->setValue(down->maximum());
+        processEventsFor(100);
+        for (int i : reachable) {
+            const QRect shown = shownRect(*window, i);
+            EXPECT_TRUE(shown.bottom() <= viewport.bottom() && shown.bottom() >= viewport.top())
+                << "panel " << i << " at " << rectText(shown).toStdString() << " in a viewport of "
+                << rectText(viewport).toStdString();
+        }
+        down->setValue(0);
+    }
+    across->setValue(0);
+    processEventsFor(100);
     EXPECT_EQ(clippedLabels(*window) + clippedButtons(*window), QStringList());
 
     const QString pictures =
