@@ -29,6 +29,16 @@ qsizetype lastLineStart(const QByteArray& data, qsizetype end) {
     return lastBreak < 0 ? 0 : lastBreak + 1;
 }
 
+// Creating the file is the one test that catches every reason a name cannot be
+// created (too long, a name the file system refuses); the file goes again at once.
+QString createAndRemove(const QString& fileName) {
+    QFile probe(fileName);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return probe.errorString();
+    probe.close();
+    probe.remove();
+    return QString();
+}
+
 }  // namespace
 
 QString LogFileWriter::resolvePath(const QString& storedPath) {
@@ -44,6 +54,30 @@ QString LogFileWriter::numberedPath(const QString& path, int n) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot < nameStart) return path + number;
     return path.left(dot) + number + path.mid(dot);
+}
+
+QString LogFileWriter::firstFile(const QString& path, bool rotate) {
+    if (!rotate || QFileInfo(path).fileName().isEmpty()) return path;
+    return numberedPath(path, 0);
+}
+
+QString LogFileWriter::unwritableReason(const QString& fileName) {
+    const QFileInfo file(fileName);
+    if (file.fileName().isEmpty()) return QStringLiteral("no file name is given");
+    if (file.isDir()) return QStringLiteral("it is a folder, not a file");
+    if (file.exists()) {
+        return file.isWritable() ? QString() : QStringLiteral("no write access to the file");
+    }
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir()) {
+        return QStringLiteral("the folder \"") + folder.filePath() +
+               QStringLiteral("\" does not exist");
+    }
+    if (!folder.isWritable()) {
+        return QStringLiteral("no write access to the folder \"") + folder.filePath() +
+               QStringLiteral("\"");
+    }
+    return createAndRemove(fileName);
 }
 
 bool LogFileWriter::logFileExists(const QString& path) { return QFileInfo::exists(path); }

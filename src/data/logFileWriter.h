@@ -38,6 +38,13 @@ public:
     // The path with file number n in front of the file name's last "." (at the
     // end when the name has none).
     static QString numberedPath(const QString& path, int n);
+    // The file a log at path starts in: with rotation on, file number 0 (every
+    // numbered file lies in its folder). A path that names no file stays as it is.
+    static QString firstFile(const QString& path, bool rotate);
+    // Why the file can be neither created nor appended to; empty when it can.
+    // Leaves the disk as it was: an existing file is not opened, a missing one
+    // that could be created is removed again.
+    static QString unwritableReason(const QString& fileName);
     // True when the path names an existing file or folder.
     static bool logFileExists(const QString& path);
     // The counter of a file's last record; false when it does not start with six digits.

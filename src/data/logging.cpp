@@ -175,6 +175,16 @@ void TFormLogging::FormShow() {
 }
 
 void TFormLogging::ButtonOkClick() {
+    LogOptions options = optionsFromControls();
+    // A file that cannot be written keeps the dialog open, with nothing stored, to be corrected.
+    if (options.enabled && !logFileWritable(options)) return;
+    limitEntriesPerFile(options);
+    writer_.setOptions(options);
+    writeSettings();
+    accept();
+}
+
+LogOptions TFormLogging::optionsFromControls() const {
     LogOptions options = writer_.options();
     // Left as shown, the stored path stays as it was (the preset keeps following the data home).
     const QString shownPath = EditLogLocation->text();
@@ -186,20 +196,31 @@ void TFormLogging::ButtonOkClick() {
     bool whole = false;
     options.entriesPerFile = plain.toInt(EditEntriesPerFile->text().trimmed(), &whole);
     if (!whole) options.entriesPerFile = EntriesWhenNotANumber;
-    if (options.entriesPerFile > MaxEntriesPerFile) {
-        options.entriesPerFile = MaxEntriesPerFile;
-        EditEntriesPerFile->setText(QString::number(MaxEntriesPerFile));
-        messages().showMessage(
-            translate("INFORMATION"),
-            QStringLiteral("Entries per file is to large and haas been limited."),
-            MessageIcon::Information);
-    }
     options.enabled = CheckBoxEnabled->isChecked();
     options.addTimestamp = CheckBoxAddTimestamp->isChecked();
     options.rotate = CheckBoxLogFileRotation->isChecked();
-    writer_.setOptions(options);
-    writeSettings();
-    accept();
+    return options;
+}
+
+bool TFormLogging::logFileWritable(const LogOptions& options) const {
+    const QString file =
+        LogFileWriter::firstFile(LogFileWriter::resolvePath(options.path), options.rotate);
+    const QString reason = LogFileWriter::unwritableReason(file);
+    if (reason.isEmpty()) return true;
+    messages().showMessage(QStringLiteral("Error"),
+                           QStringLiteral("The log file \"") + file +
+                               QStringLiteral("\" cannot be written: ") + reason,
+                           MessageIcon::Critical);
+    return false;
+}
+
+void TFormLogging::limitEntriesPerFile(LogOptions& options) {
+    if (options.entriesPerFile <= MaxEntriesPerFile) return;
+    options.entriesPerFile = MaxEntriesPerFile;
+    EditEntriesPerFile->setText(QString::number(MaxEntriesPerFile));
+    messages().showMessage(translate("INFORMATION"),
+                           QStringLiteral("Entries per file is to large and haas been limited."),
+                           MessageIcon::Information);
 }
 
 void TFormLogging::ButtonCancelClick() { reject(); }

@@ -69,6 +69,11 @@ private:
     QString translate(const char* key) const;
     void readSettings();
     void writeSettings();
+    LogOptions optionsFromControls() const;
+    // False, with the box that says why, when logging could not write its first file.
+    bool logFileWritable(const LogOptions& options) const;
+    // Above the limit: the limit, shown in the edit and told in a box.
+    void limitEntriesPerFile(LogOptions& options);
     void limitHeader();
 
     TLanguage* language_;

@@ -1,8 +1,13 @@
 // The logging dialog: its settings, captions, OK, Cancel and Browse.
+#include <unistd.h>
+
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,7 +105,8 @@ TEST_F(LoggingDialog, CaptionsAreTranslatedByKey) {
 
 TEST_F(LoggingDialog, OkWritesTheSixSettings) {
     auto dialog = makeDialog();
-    dialog->EditLogLocation->setText("/data/site.txt");
+    const QString site = dir.filePath("site.txt");
+    dialog->EditLogLocation->setText(site);
     dialog->MemoLogfileHeader->setPlainText("Mast 2");
     dialog->EditEntriesPerFile->setText("500");
     dialog->CheckBoxEnabled->setChecked(true);
@@ -111,13 +117,13 @@ TEST_F(LoggingDialog, OkWritesTheSixSettings) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(boxes->shown.empty());
     const Stored s = stored();
-    EXPECT_EQ(s.path, QStringLiteral("/data/site.txt"));
+    EXPECT_EQ(s.path, site);
     EXPECT_EQ(s.header, QStringLiteral("Mast 2"));
     EXPECT_EQ(s.entries, 500);
     EXPECT_TRUE(s.enabled);
     EXPECT_FALSE(s.timestamp);
     EXPECT_FALSE(s.rotate);
-    EXPECT_EQ(dialog->Options().path, QStringLiteral("/data/site.txt"));
+    EXPECT_EQ(dialog->Options().path, site);
     EXPECT_TRUE(dialog->Options().enabled);
 }
 
@@ -148,6 +154,197 @@ TEST_F(LoggingDialog, EntriesPerFileAreClampedOrDefaulted) {
             EXPECT_EQ(dialog->EditEntriesPerFile->text(), QStringLiteral("65536"));
         }
     }
+}
+
+// Everything under a folder, so that a test sees any file OK leaves behind.
+QStringList entriesUnder(const QString& folder) {
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) names << it.next();
+    names.sort();
+    return names;
+}
+
+// A log file OK must refuse. "@" stands for the test's folder, which holds a
+// folder "logs", a read-only folder "readonly" and a read-only file "locked.log".
+struct BadLogFile {
+    const char* name;
+    QString typed;
+    bool rotate;
+    QString named;  // the file the box names
+    QString reason;
+    bool rootWritesIt;
+};
+
+void PrintTo(const BadLogFile& c, std::ostream* os) { *os << c.name; }
+
+class UnwritableLogFile : public LoggingDialog, public ::testing::WithParamInterface<BadLogFile> {
+protected:
+    void SetUp() override {
+        LoggingDialog::SetUp();
+        ASSERT_TRUE(QDir(dir.path()).mkpath("logs"));
+        ASSERT_TRUE(QDir(dir.path()).mkpath("readonly"));
+        ASSERT_TRUE(
+            QFile::setPermissions(dir.filePath("readonly"), QFile::ReadOwner | QFile::ExeOwner));
+        QFile locked(dir.filePath("locked.log"));
+        ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+        locked.close();
+        ASSERT_TRUE(locked.setPermissions(QFile::ReadOwner));
+    }
+    QString inFolder(const QString& text) const {
+        return QString(text).replace(QLatin1Char('@'), dir.path());
+    }
+};
+
+// The dialog stays open with the user's entries and stores nothing until the
+// path is corrected.
+TEST_P(UnwritableLogFile, OkShowsWhyAndKeepsTheDialogOpen) {
+    const BadLogFile& c = GetParam();
+    if (c.rootWritesIt && geteuid() == 0) GTEST_SKIP() << "root writes there anyway";
+    auto dialog = makeDialog();
+    dialog->show();
+    const QStringList before = entriesUnder(dir.path());
+    dialog->CheckBoxEnabled->setChecked(true);
+    dialog->CheckBoxLogFileRotation->setChecked(c.rotate);
+    dialog->EditLogLocation->setText(inFolder(c.typed));
+    dialog->ButtonOk->click();
+
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(boxes->shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(boxes->shown[0].text, QStringLiteral("The log file \"") + inFolder(c.named) +
+                                        QStringLiteral("\" cannot be written: ") +
+                                        inFolder(c.reason));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->EditLogLocation->text(), inFolder(c.typed));
+    EXPECT_TRUE(dialog->CheckBoxEnabled->isChecked());
+    EXPECT_EQ(dialog->CheckBoxLogFileRotation->isChecked(), c.rotate);
+    EXPECT_EQ(entriesUnder(dir.path()), before);
+    EXPECT_EQ(stored().path, QStringLiteral("\\Nimbalo.log"));
+    EXPECT_FALSE(stored().enabled);
+    EXPECT_EQ(dialog->Options().path, QStringLiteral("\\Nimbalo.log"));
+    EXPECT_FALSE(dialog->Options().enabled);
+
+    const QString corrected = dir.filePath("run.log");
+    dialog->EditLogLocation->setText(corrected);
+    dialog->ButtonOk->click();
+    EXPECT_EQ(boxes->shown.size(), 1u);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(stored().path, corrected);
+    EXPECT_TRUE(stored().enabled);
+    EXPECT_EQ(stored().rotate, c.rotate);
+    EXPECT_EQ(dialog->Options().path, corrected);
+    EXPECT_EQ(entriesUnder(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UnwritableLogFile,
+    ::testing::Values(BadLogFile{"MissingFolder", "@/missing/run.log", true,
+                                 "@/missing/run00000.log",
+                                 "the folder \"@/missing\" does not exist", false},
+                      BadLogFile{"ReadOnlyFolder", "@/readonly/run.log", true,
+                                 "@/readonly/run00000.log",
+                                 "no write access to the folder \"@/readonly\"", true},
+                      BadLogFile{"ReadOnlyFile", "@/locked.log", false, "@/locked.log",
+                                 "no write access to the file", true},
+                      BadLogFile{"EmptyPath", "", true, "", "no file name is given", false},
+                      BadLogFile{"FolderWithoutFileName", "@/logs/", true, "@/logs/",
+                                 "no file name is given", false},
+                      BadLogFile{"ExistingFolder", "@/logs", false, "@/logs",
+                                 "it is a folder, not a file", false},
+                      // Only the system knows this one: its own text is the reason.
+                      BadLogFile{"NameTooLong", "@/" + QString(300, u'n') + ".log", false,
+                                 "@/" + QString(300, u'n') + ".log", "File name too long", false}),
+    [](const ::testing::TestParamInfo<BadLogFile>& info) { return std::string(info.param.name); });
+
+// A file that is there is appended to later: OK leaves it exactly as it was,
+// and a file that is not there yet is not created by OK.
+TEST_F(LoggingDialog, WritableLogFileIsAcceptedAndLeftAsItWas) {
+    const QString existing = dir.filePath("run00000.log");
+    const QByteArray content =
+        "Logfile\r\n000000,\x02Q,1\x03"
+        "4C\r\n";
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QDateTime modified = QFileInfo(existing).lastModified();
+    struct Case {
+        const char* name;
+        QString typed;
+        bool rotate;
+    };
+    const Case cases[] = {
+        {"existing first numbered file", dir.filePath("run.log"), true},
+        {"existing file", existing, false},
+        {"new numbered file", dir.filePath("new.log"), true},
+        {"new file", dir.filePath("new.log"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes->shown.clear();
+        auto dialog = makeDialog();
+        dialog->CheckBoxEnabled->setChecked(true);
+        dialog->CheckBoxLogFileRotation->setChecked(c.rotate);
+        dialog->EditLogLocation->setText(c.typed);
+        dialog->ButtonOk->click();
+        EXPECT_TRUE(boxes->shown.empty());
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(stored().path, c.typed);
+        EXPECT_EQ(entriesUnder(dir.path()), QStringList{existing});
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), content);
+        EXPECT_EQ(QFileInfo(existing).lastModified(), modified);
+    }
+}
+
+TEST_F(LoggingDialog, LoggingOffTakesAnyPath) {
+    auto dialog = makeDialog();
+    dialog->EditLogLocation->setText("/nonexistent/dir/x.log");
+    dialog->ButtonOk->click();
+    EXPECT_TRUE(boxes->shown.empty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(stored().path, QStringLiteral("/nonexistent/dir/x.log"));
+    EXPECT_FALSE(stored().enabled);
+}
+
+// The refused OK shows only why the file fails; the limit is applied and told at
+// the OK that is taken.
+TEST_F(LoggingDialog, TooManyEntriesAreLimitedOnlyAtTheOkThatIsTaken) {
+    auto dialog = makeDialog();
+    dialog->CheckBoxEnabled->setChecked(true);
+    dialog->EditEntriesPerFile->setText("70000");
+    dialog->EditLogLocation->setText(dir.filePath("missing/run.log"));
+    dialog->ButtonOk->click();
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(dialog->EditEntriesPerFile->text(), QStringLiteral("70000"));
+    EXPECT_EQ(stored().entries, 3600);
+
+    dialog->EditLogLocation->setText(dir.filePath("run.log"));
+    dialog->ButtonOk->click();
+    ASSERT_EQ(boxes->shown.size(), 2u);
+    EXPECT_EQ(boxes->shown[1].caption, mainWindow.language->Translate("INFORMATION"));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(stored().entries, 65536);
+}
+
+TEST_F(LoggingDialog, CancelAfterARefusedOkChangesNothing) {
+    auto dialog = makeDialog();
+    dialog->CheckBoxEnabled->setChecked(true);
+    dialog->EditLogLocation->setText(dir.filePath("missing/run.log"));
+    dialog->ButtonOk->click();
+    dialog->ButtonCancel->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(stored().path, QStringLiteral("\\Nimbalo.log"));
+    EXPECT_FALSE(stored().enabled);
+    EXPECT_EQ(dialog->Options().path, QStringLiteral("\\Nimbalo.log"));
+    EXPECT_FALSE(dialog->Options().enabled);
 }
 
 TEST_F(LoggingDialog, CancelKeepsFieldsAndSettingsAndShowDropsTheEdits) {
