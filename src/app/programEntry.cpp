@@ -5,6 +5,7 @@
 #include "app/main.h"
 #include "display/kit/gaugeDlg.h"
 #include "link/commsInit.h"
+#include "platform/noNegativeBaseSize.h"
 #include "platform/programExit.h"
 #include "services/exceptionBox.h"
 #include "widgets/enterPressesFocusedButton.h"
@@ -12,7 +13,8 @@
 TProgramEntry::TProgramEntry(QString moduleFileName, QStringList arguments)
     : moduleFileName(std::move(moduleFileName)),
       arguments(std::move(arguments)),
-      enterKey(std::make_unique<EnterPressesFocusedButton>()) {}
+      enterKey(std::make_unique<EnterPressesFocusedButton>()),
+      baseSizes(std::make_unique<NoNegativeBaseSize>()) {}
 
 TProgramEntry::~TProgramEntry() {
     gaugeDialog.reset();

@@ -5,6 +5,7 @@
 #include <memory>
 
 class EnterPressesFocusedButton;
+class NoNegativeBaseSize;
 class TFormMain;
 class TfrmCommsInit;
 class TfrmGaugeDlg;
@@ -35,6 +36,7 @@ private:
     QStringList arguments;
     // For every window of the program, from its start to its end.
     std::unique_ptr<EnterPressesFocusedButton> enterKey;
+    std::unique_ptr<NoNegativeBaseSize> baseSizes;
     // Freed in the reverse order of their making.
     std::unique_ptr<TFormMain> mainWindow;
     std::unique_ptr<TfrmCommsInit> scanWindow;
